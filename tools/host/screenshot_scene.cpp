@@ -1,0 +1,111 @@
+#include "screenshot_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "glyph_file_width.h"
+#include "glyph_geometry.h"
+#include "layout.h"
+#include "row_position.h"
+
+namespace hostrun {
+namespace {
+
+constexpr Colour kScreen = {14, 16, 22, 255};
+// Team zero's block in blue, the other team's in orange, as the game colours its teams;
+// rows alternate in shade so that each name can be seen to sit in its own row.
+constexpr Colour kUpperBlock[] = {{30, 50, 92, 255}, {40, 64, 112, 255}};
+constexpr Colour kLowerBlock[] = {{92, 52, 24, 255}, {112, 66, 32, 255}};
+constexpr Colour kUpperEdge = {22, 36, 66, 255};
+constexpr Colour kLowerEdge = {66, 38, 18, 255};
+constexpr Colour kMissing = {255, 48, 48, 255};
+constexpr int kMissingLine = 2;
+// Drawn one pixel inside the glyph's cell, so that neighbouring boxes stay apart.
+constexpr int kMissingInset = 1;
+
+// A block's rows start this far left of the leftmost glyph (a name's first glyph when it
+// is wide) and reach to the screen's right edge, where the names run out; its edge frames
+// them by as much again.
+constexpr int kBlockMargin = 8;
+constexpr int kBlockLeft = layout::kNameStartX - layout::kNarrowToWidePull - 2 * kBlockMargin;
+
+constexpr int kRowHeight = static_cast<int>(glyph_geometry::kImageHeight * layout::kDrawScale);
+constexpr std::int64_t kLargestSide = std::int64_t{1} << 30;
+
+std::int64_t scaled(int size, float scale) {
+    const double value = static_cast<double>(size) * scale;
+    if (!(value > 0)) return 0;  // also a scale that is not a number
+    if (value >= static_cast<double>(kLargestSide)) return kLargestSide;
+    return std::llround(value);
+}
+
+// Row i of a block of `rows` team-zero rows, and row j below the centre, exactly as the
+// plugin places them for any team-zero row count.
+std::int32_t upperRowY(int i, int rows, int height) { return layout::rowY(i, rows, height); }
+std::int32_t lowerRowY(int j, int height) { return layout::rowY(j, 0, height); }
+
+void paintBlock(pngfile::RgbaImage& picture, int rows, const Colour (&stripes)[2], Colour edge,
+                const auto& rowY) {
+    const std::int64_t top = rowY(0);
+    const std::int64_t bottom = std::int64_t{rowY(rows - 1)} + kRowHeight;
+    const std::int64_t width = picture.width - std::int64_t{kBlockLeft};
+    fillRect(picture, {kBlockLeft, top - kBlockMargin, width, bottom - top + 2 * kBlockMargin}, edge);
+    for (int row = 0; row < rows; ++row) {
+        fillRect(picture, {kBlockLeft + kBlockMargin, rowY(row), width, kRowHeight}, stripes[row % 2]);
+    }
+}
+
+}  // namespace
+
+Rect drawnRect(Vector2 position, int width, int height, float scale) {
+    return {position.X, position.Y, scaled(width, scale), scaled(height, scale)};
+}
+
+BlockRows blockRows(const DrawnFrame& frame) {
+    const int height = frame.screen.Y;
+    const double centre = height * layout::kCentreFactor;
+    BlockRows rows;
+    for (const auto& draw : frame.draws) {
+        const int y = draw.position.Y;
+        if (y < centre) {
+            // Grow upward until the top row reaches the glyph, or leaves the screen.
+            while (upperRowY(0, rows.upper, height) > y &&
+                   upperRowY(0, rows.upper, height) + kRowHeight > 0) {
+                ++rows.upper;
+            }
+        } else {
+            while (lowerRowY(rows.lower - 1, height) < y && lowerRowY(rows.lower - 1, height) < height) {
+                ++rows.lower;
+            }
+        }
+    }
+    return rows;
+}
+
+pngfile::RgbaImage scoreboardPicture(Vector2 screen, BlockRows rows) {
+    auto picture = blankPicture(screen.X, screen.Y, kScreen);
+    const int height = screen.Y;
+    paintBlock(picture, rows.upper, kUpperBlock, kUpperEdge,
+               [&](int row) { return upperRowY(row, rows.upper, height); });
+    paintBlock(picture, rows.lower, kLowerBlock, kLowerEdge, [&](int row) { return lowerRowY(row, height); });
+    return picture;
+}
+
+void paintDraws(pngfile::RgbaImage& picture, const DrawnFrame& frame, GlyphImageCache& images) {
+    for (const auto& draw : frame.draws) {
+        if (const auto* image = images.find(draw.image)) {
+            composite(picture, *image, drawnRect(draw.position, image->width, image->height, draw.scale),
+                      draw.colour);
+            continue;
+        }
+        const bool wide = !isNarrowGlyphFile(images.file(draw.image));
+        auto cell = drawnRect(draw.position, glyph_geometry::imageWidth(wide), glyph_geometry::kImageHeight,
+                              draw.scale);
+        outlineRect(picture,
+                    {cell.left + kMissingInset, cell.top + kMissingInset, cell.width - 2 * kMissingInset,
+                     cell.height - 2 * kMissingInset},
+                    kMissingLine, kMissing);
+    }
+}
+
+}  // namespace hostrun
