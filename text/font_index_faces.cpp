@@ -1,0 +1,56 @@
+#include "font_index_faces.h"
+
+#include "mapped_file.h"
+#include "utf8.h"
+
+namespace {
+
+std::vector<CodeRange> mappedRanges(FT_Face face) {
+    std::vector<CodeRange> ranges;
+    FT_UInt glyph = 0;
+    FT_ULong cp = FT_Get_First_Char(face, &glyph);
+    while (glyph != 0 && cp <= utf8::kLastCodePoint) {
+        // A damaged map may name glyphs the font does not have: no nominal glyph for that.
+        if (glyph < static_cast<FT_UInt>(face->num_glyphs)) {
+            const auto point = static_cast<CodePoint>(cp);
+            if (!ranges.empty() && ranges.back().last + 1 == point) {
+                ranges.back().last = point;
+            } else {
+                ranges.push_back({point, point});
+            }
+        }
+        const FT_ULong next = FT_Get_Next_Char(face, cp, &glyph);
+        if (next <= cp) break;
+        cp = next;
+    }
+    return ranges;
+}
+
+bool drawable(FT_Face face) { return FT_IS_SCALABLE(face) || face->num_fixed_sizes > 0; }
+
+}  // namespace
+
+std::vector<IndexedFace> readFontFaces(FT_Library lib, const std::filesystem::path& path) {
+    const MappedFile file(path);
+    std::vector<IndexedFace> faces;
+    long count = 1;
+    for (long index = 0; index < count && index < kMaxFacesPerFontFile; ++index) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(lib, file.data(), static_cast<FT_Long>(file.size()), index, &face) != 0)
+            continue;
+        count = face->num_faces;
+        IndexedFace entry;
+        entry.path = path;
+        entry.faceIndex = index;
+        if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0 && drawable(face))
+            entry.ranges = mappedRanges(face);
+        FT_Done_Face(face);
+        faces.push_back(std::move(entry));
+    }
+    if (faces.empty()) {
+        IndexedFace nothing;
+        nothing.path = path;
+        faces.push_back(std::move(nothing));
+    }
+    return faces;
+}
