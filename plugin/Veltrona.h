@@ -44,20 +44,19 @@ private:
     void readChoices();
     Settings choices() const;
     void choose(const Settings& chosen);
-    void startTextNames();
     void requestTextNames();
     void reportTextProblem();
     void reportFontLines();
+    const char* noFontText(bool fromList) const;
     std::filesystem::path dataFolder();
     GlyphFolderState glyphSetState() noexcept;
-    void standInForGlyphs(GlyphFolderState glyphs);
     void switchOn();
     void hookGameEvents();
     void rebuild();
     void drawFrame(CanvasWrapper canvas);
     void reportGlyphFolder(GlyphFolderState state);
     void logPrune(const PruneReport& report);
-    void logMissingGlyphs(const RebuildReport& report);
+    void logMissingGlyphs(const std::vector<PlayerMissingGlyphs>& players);
     void logFailure(std::string_view what, std::string_view why) noexcept;
 
     // Runs a handler's work; whatever it throws is logged and goes no further.
@@ -79,6 +78,9 @@ private:
     // Hooked once per load: a host that adds a handler per call would otherwise run each
     // handler once for every time the command ran.
     bool hooked_ = false;
+    // The glyph folder was missing or empty at the switch: every name is set as text where
+    // fonts allow, and the folder's line stands for the missing files.
+    bool glyphSetMissing_ = false;
     int missingGlyphLines_ = 0;
     // Why names could not be set as text, each said once a match.
     std::vector<std::string> textProblemsTold_;

@@ -7,6 +7,8 @@
 #include "printable.h"
 #include "utf8.h"
 
+#include <utility>
+
 namespace {
 // A missing glyph as the player can look for it: the character and its file's name.
 std::string describeMissing(const MissingGlyph& glyph) {
@@ -45,8 +47,12 @@ void Veltrona::onTeamChanged(std::string) {
 void Veltrona::rebuild() {
     auto report = rebuildRoster(roster_, *gameWrapper);
     if (!report.gameFound) return;
-    // Without a glyph set every character would be named: the folder's line has said it all.
-    if (!text_.standIn) logMissingGlyphs(report);
+    // Names set as text are told of once their image is made, and only for what it lacks.
+    std::erase_if(report.missing, [this](const PlayerMissingGlyphs& player) {
+        auto found = roster_.glyphs.players.find(player.key);
+        return found != roster_.glyphs.players.end() && wantsText(text_, found->second) && !fontsFailed(text_);
+    });
+    logMissingGlyphs(report.missing);
     // While the scoreboard is open the rows stay as the opening pruned them.
     if (overlay_.scoreboardClosed) logPrune(pruneRoster(roster_, *gameWrapper));
     // Rows go over their own team's block even when the scoreboard is already open.
@@ -61,7 +67,7 @@ void Veltrona::onOpenScoreboard(std::string) {
             logPrune(pruneRoster(roster_, *gameWrapper));
             refreshScores(roster_, *gameWrapper);
             // Names that could not be set (a full disk, say) are tried again at each opening.
-            if (namesAsText(text_) && retryFailedNames(roster_.glyphs)) requestTextNames();
+            if (retryFailedNames(roster_.glyphs)) requestTextNames();
         }
         orderRoster(roster_);
         Veltrona* self = this;
@@ -89,13 +95,14 @@ void Veltrona::drawFrame(CanvasWrapper canvas) {
     guarded(veltrona::kWhatDraw, [&] {
         // Stopped first: should the drawing throw, the next frames draw nothing.
         overlay_.drawingStopped = true;
-        if (namesAsText(text_)) {
+        if (text_.worker) {
             updateNameImages(text_, roster_,
                              layout::nameSizeOn(gameWrapper->GetScreenSize(), overlay_.layoutChoice));
             reportTextProblem();
+            // What opening the fonts found is told at a frame: nothing waits for it.
+            reportFontLines();
+            if (!text_.untold.empty()) logMissingGlyphs(std::exchange(text_.untold, {}));
         }
-        // What opening the fonts found is told at a frame: the switch does not wait for it.
-        if (textWanted(text_) && text_.worker) reportFontLines();
         drawGlyphRows(overlay_, roster_, *gameWrapper, canvas);
         overlay_.drawingStopped = false;
     });
@@ -108,7 +115,7 @@ void Veltrona::reportGlyphFolder(GlyphFolderState state) {
     line += escapeControls(displayText(folder));
     line += state == GlyphFolderState::missing ? veltrona::kLogGlyphFolderMissing
                                                : veltrona::kLogGlyphFolderEmpty;
-    if (text_.standIn) line += veltrona::kLogGlyphFolderAsText;
+    if (text_.choice == NamesChoice::glyphs) line += veltrona::kLogGlyphFolderAsText;
     cvarManager->log(line);
 }
 
@@ -118,8 +125,10 @@ void Veltrona::logPrune(const PruneReport& report) {
         cvarManager->log(veltrona::kLogErasePrefix + escapeControls(key));
 }
 
-void Veltrona::logMissingGlyphs(const RebuildReport& report) {
-    for (const auto& player : report.missing) {
+void Veltrona::logMissingGlyphs(const std::vector<PlayerMissingGlyphs>& players) {
+    // Without a glyph set every character would be named: the folder's line has said it all.
+    if (glyphSetMissing_) return;
+    for (const auto& player : players) {
         if (missingGlyphLines_ > veltrona::kMissingGlyphLinesPerMatch) return;
         if (missingGlyphLines_ == veltrona::kMissingGlyphLinesPerMatch) {
             cvarManager->log(veltrona::kLogMoreMissingGlyphs);

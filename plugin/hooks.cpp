@@ -8,7 +8,6 @@
 #include "player_glyphs.h"
 #include "printable.h"
 #include "default_fonts.h"
-#include "text_start.h"
 
 namespace {
 std::string lowercase(std::string word) {
@@ -30,6 +29,9 @@ bool applyWord(const std::string& word, Settings& chosen, bool& namesWord) {
     } else if (folded == veltrona::kOptionGlyphs) {
         chosen.names = NamesChoice::glyphs;
         namesWord = true;
+    } else if (folded == veltrona::kOptionAllGlyphs) {
+        chosen.names = NamesChoice::allGlyphs;
+        namesWord = true;
     } else {
         return false;
     }
@@ -41,7 +43,15 @@ const char* layoutName(layout::Choice choice) {
 }
 
 const char* namesName(NamesChoice choice) {
-    return choice == NamesChoice::text ? veltrona::kLogNamesAsText : veltrona::kLogNamesFromGlyphs;
+    switch (choice) {
+        case NamesChoice::text:
+            return veltrona::kLogNamesAsText;
+        case NamesChoice::allGlyphs:
+            return veltrona::kLogAllNamesFromGlyphs;
+        case NamesChoice::glyphs:
+            break;
+    }
+    return veltrona::kLogNamesFromGlyphs;
 }
 }  // namespace
 
@@ -104,39 +114,32 @@ void Veltrona::readChoices() {
         cvarManager->log(line);
     }
     overlay_.layoutChoice = read.settings.layout;
-    text_.chosen = read.settings.names == NamesChoice::text;
+    text_.choice = read.settings.names;
 }
 
-Settings Veltrona::choices() const {
-    return {overlay_.layoutChoice, text_.chosen ? NamesChoice::text : NamesChoice::glyphs};
-}
+Settings Veltrona::choices() const { return {overlay_.layoutChoice, text_.choice}; }
 
 // The choices take effect at once; they are saved only when they change, so that a player
 // who types the words they already have writes nothing.
 void Veltrona::choose(const Settings& chosen) {
     const auto before = choices();
     overlay_.layoutChoice = chosen.layout;
-    text_.chosen = chosen.names == NamesChoice::text;
-    if (!textWanted(text_)) dropNameImages(text_, roster_.glyphs);
+    text_.choice = chosen.names;
+    dropUnwantedNames(text_, roster_.glyphs);
     if (chosen == before) return;
     guarded(veltrona::kWhatSaveChoices, [&] { writeSettings(settingsFile(dataFolder()), chosen); });
 }
 
-void Veltrona::startTextNames() {
-    if (namesAsText(text_)) return;
-    // A worker that found no font is idle: a new one reads the list again, which the
-    // player may have mended.
-    text_.worker.reset();
-    text_.worker = startTextWorker(dataFolder());
-    text_.fontsOutcomeTold = false;
-    // Names the old worker could not set are the new one's to try.
-    retryFailedNames(roster_.glyphs);
+void Veltrona::requestTextNames() {
+    text_.dataFolder = dataFolder();
+    requestNames(text_, roster_.glyphs, layout::nameSizeOn(gameWrapper->GetScreenSize(), overlay_.layoutChoice),
+                 true);
 }
 
-void Veltrona::requestTextNames() {
-    if (!namesAsText(text_)) return;
-    requestNames(text_, roster_.glyphs,
-                 layout::nameSizeOn(gameWrapper->GetScreenSize(), overlay_.layoutChoice), true);
+const char* Veltrona::noFontText(bool fromList) const {
+    if (glyphSetMissing_) return fromList ? veltrona::kLogNoListedFontNoGlyphs : veltrona::kLogNoSystemFontNoGlyphsAfter;
+    if (text_.choice == NamesChoice::text) return fromList ? veltrona::kLogNoListedFont : veltrona::kLogNoSystemFontAfter;
+    return fromList ? veltrona::kLogNoListedFontGlyphs : veltrona::kLogNoSystemFontGlyphsAfter;
 }
 
 void Veltrona::reportFontLines() {
@@ -150,13 +153,11 @@ void Veltrona::reportFontLines() {
     if (text_.fontsOutcomeTold) return;
     const auto state = text_.worker->fontsState();
     if (state == TextWorker::FontsState::opening || state == TextWorker::FontsState::ready) return;
-    // Without glyph files there is nothing to fall back on, and no choice of text to keep.
-    const bool glyphsLeft = text_.chosen;
     if (state == TextWorker::FontsState::noListedFont) {
-        cvarManager->log(glyphsLeft ? veltrona::kLogNoListedFont : veltrona::kLogNoListedFontNoGlyphs);
+        cvarManager->log(noFontText(true));
     } else {
         cvarManager->log(veltrona::kLogNoSystemFontBefore + escapeControls(displayText(defaultFontChain().folder)) +
-                         (glyphsLeft ? veltrona::kLogNoSystemFontAfter : veltrona::kLogNoSystemFontNoGlyphsAfter));
+                         noFontText(false));
     }
     text_.fontsOutcomeTold = true;
 }
@@ -186,29 +187,22 @@ GlyphFolderState Veltrona::glyphSetState() noexcept {
     }
 }
 
-// A player who copied only the module, or whose glyph folder is misplaced, would see no name at
-// all: names are set as text instead while fonts are at hand, and the choice stays unchanged.
-void Veltrona::standInForGlyphs(GlyphFolderState glyphs) {
-    const bool standIn = !text_.chosen && glyphs != GlyphFolderState::ready && fontsOnHand(dataFolder());
-    const bool was = text_.standIn;
-    text_.standIn = standIn;
-    if (was && !textWanted(text_)) dropNameImages(text_, roster_.glyphs);
-}
-
 void Veltrona::switchOn() {
     hookGameEvents();
     const auto glyphs = glyphSetState();
-    // Nothing in the player's font list may keep the switch and the glyph files from working.
+    glyphSetMissing_ = glyphs != GlyphFolderState::ready;
+    // The worker starts with the first name that needs it (the rebuild below, or a later
+    // team change); one that found no font gives way to a new one, which reads the list again.
     guarded(veltrona::kWhatStartText, [&] {
-        standInForGlyphs(glyphs);
-        if (textWanted(text_)) startTextNames();
+        forgetFailedFonts(text_);
+        retryFailedNames(roster_.glyphs);
     });
     std::string line = veltrona::kLogSwitchedOn;
     line += layoutName(overlay_.layoutChoice);
     line += veltrona::kLogLayoutAfter;
     // The choice, not the worker's progress with the fonts, which would make the line depend
     // on its pace: a worker that finds none says so at the next frame.
-    if (text_.chosen) line += veltrona::kLogNamesAsText;
+    if (text_.choice == NamesChoice::text) line += veltrona::kLogNamesAsText;
     cvarManager->log(line);
     reportGlyphFolder(glyphs);
     // Switched on mid-match, nobody may change team for a long while (never, in a 1v1):

@@ -28,6 +28,7 @@ inline constexpr char kOptionScaled[] = "scaled";
 inline constexpr char kOptionFixed[] = "fixed";
 inline constexpr char kOptionText[] = "text";
 inline constexpr char kOptionGlyphs[] = "glyphs";
+inline constexpr char kOptionAllGlyphs[] = "allglyphs";
 
 inline constexpr char kLogMatchEnd[] = "End";
 // The plugin's own lines begin so, to tell them from the host's.
@@ -37,6 +38,7 @@ inline constexpr char kLogSwitchedOn[] = "Veltrona: on, ";
 inline constexpr char kLogLayoutAfter[] = " layout";
 inline constexpr char kLogNamesAsText[] = ", names set as text";
 inline constexpr char kLogNamesFromGlyphs[] = ", names from glyph files";
+inline constexpr char kLogAllNamesFromGlyphs[] = ", every name from glyph files";
 inline constexpr char kLogNotOnline[] = "Veltrona: not in an online match; type Veltrona again in one";
 // "Veltrona: scaled layout kept; not in an online match; type Veltrona again in one", with
 // the names' choice after the layout when the command made one.
@@ -44,12 +46,12 @@ inline constexpr char kLogKeptOffline[] = " kept; not in an online match; type V
 inline constexpr char kLogNullPlayer[] = "pl is null";
 inline constexpr char kLogErasePrefix[] = "erase->";
 // Around the word as typed:
-// Veltrona: unknown option "WORD"; use "Veltrona scaled", "Veltrona fixed", "Veltrona text" or
-// "Veltrona glyphs"; nothing changed
+// Veltrona: unknown option "WORD"; use "Veltrona scaled", "Veltrona fixed", "Veltrona text",
+// "Veltrona glyphs" or "Veltrona allglyphs"; nothing changed
 inline constexpr char kLogUnknownOptionBefore[] = "Veltrona: unknown option \"";
 inline constexpr char kLogUnknownOptionAfter[] =
-    "\"; use \"Veltrona scaled\", \"Veltrona fixed\", \"Veltrona text\" or \"Veltrona glyphs\"; nothing "
-    "changed";
+    "\"; use \"Veltrona scaled\", \"Veltrona fixed\", \"Veltrona text\", \"Veltrona glyphs\" or \"Veltrona "
+    "allglyphs\"; nothing changed";
 
 // The files are named as they lie in the data folder, which the player knows.
 // Veltrona: the choices in veltrona/settings.txt are not used (WHY); starting with the scaled
@@ -69,6 +71,11 @@ inline constexpr char kLogNoSystemFontBefore[] = "Veltrona: no font to set names
 inline constexpr char kLogNoSystemFontAfter[] =
     "\" or the user's fonts; list fonts in veltrona/fonts.txt. Names stay drawn from glyph files, and the choice "
     "of names set as text stays saved";
+// With glyph files chosen, where only the names they cannot draw right were to be set as text.
+inline constexpr char kLogNoListedFontGlyphs[] =
+    "Veltrona: none of the fonts in veltrona/fonts.txt could be opened; every name is drawn from glyph files";
+inline constexpr char kLogNoSystemFontGlyphsAfter[] =
+    "\" or the user's fonts; list fonts in veltrona/fonts.txt. Every name is drawn from glyph files";
 // Where names were set as text only for want of glyph files, the lines above end so instead.
 inline constexpr char kLogNoListedFontNoGlyphs[] =
     "Veltrona: none of the fonts in veltrona/fonts.txt could be opened; with no glyph files either, names are "

@@ -72,6 +72,7 @@ std::vector<MissingGlyph> loadPlayerGlyphs(GlyphStore& store, const std::string&
         bool wide = isWideGlyphCode(code);
         record.glyphs.push_back({std::move(code), std::move(shared.image), wide});
     }
+    record.missing = missing;
     store.players.insert_or_assign(key, std::move(record));
     return missing;
 }

@@ -17,12 +17,20 @@ struct Glyph {
     bool wide = false;  // a multi-byte character, drawn one wide advance
 };
 
+// A glyph of a name whose image file is not in the glyph folder.
+struct MissingGlyph {
+    std::string code;
+    std::string fileName;
+};
+
 // Everything it takes to draw one player key's name: one glyph per drawn character, in name
 // order, and the name as the text engine sets it. A rename is told by the codes, so a name
 // that only gains zero-width characters or characters past the glyph cap keeps its glyphs.
 struct PlayerGlyphs {
     std::vector<Glyph> glyphs;
     std::string name;  // as far as the text engine reads it
+    // The characters whose glyph file is missing, each once, in name order.
+    std::vector<MissingGlyph> missing;
     NameText text;
 };
 
@@ -40,12 +48,6 @@ using LoadedImages = std::unordered_map<std::filesystem::path::string_type, Load
 struct GlyphStore {
     std::unordered_map<std::string, PlayerGlyphs> players;
     LoadedImages loaded;
-};
-
-// A glyph of a name whose image file is not in the glyph folder.
-struct MissingGlyph {
-    std::string code;
-    std::string fileName;
 };
 
 // The key's glyphs, or nothing; never adds a record, so the renderer can ask every frame.

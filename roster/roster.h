@@ -21,6 +21,7 @@ struct Roster {
 
 // A player whose name has characters without a glyph file, as the rebuild met it.
 struct PlayerMissingGlyphs {
+    std::string key;
     std::string keptName;
     std::vector<MissingGlyph> glyphs;
 };

@@ -47,7 +47,7 @@ RebuildReport rebuildRoster(Roster& roster, GameWrapper& game) {
             // The old glyphs go before the new ones load, so that no file is held twice.
             if (held != nullptr) dropPlayerGlyphs(roster.glyphs, key);
             auto missing = loadPlayerGlyphs(roster.glyphs, key, displayName, std::move(codes), folder);
-            if (!missing.empty()) report.missing.push_back({rows.back().displayName, std::move(missing)});
+            if (!missing.empty()) report.missing.push_back({key, rows.back().displayName, std::move(missing)});
         },
         [] {});
     roster.rows = std::move(rows);

@@ -1,32 +1,24 @@
 #include "zero_width.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <array>
 
+#include "default_ignorable.h"
 #include "glyph_code_splitter.h"
 #include "glyph_file.h"
 
 namespace {
-struct Range {
-    std::uint32_t first;
-    std::uint32_t last;
-};
-
-constexpr Range kZeroWidth[] = {
-    {0x200B, 0x200D},    // zero-width space, non-joiner, joiner
-    {0x2060, 0x2060},    // word joiner
-    {0xFE00, 0xFE0F},    // variation selectors
-    {0xFEFF, 0xFEFF},    // zero-width no-break space (byte order mark)
-    {0xE0100, 0xE01EF},  // variation selectors supplement
-};
+// Default ignorable too, but "invisible" names are made of them: glyph sets draw them as
+// clear cells, which keep such a name's width.
+constexpr std::array<char32_t, 4> kBlankFillers = {0x115F, 0x1160, 0x3164, 0xFFA0};
 }  // namespace
 
 bool isZeroWidthGlyphCode(std::string_view code) {
     constexpr std::string_view prefix = kWideGlyphPrefix;
     if (!code.starts_with(prefix)) return false;
     auto value = glyphCodeNumber(code.substr(prefix.size()), 16);
-    if (!value) return false;
-    for (auto range : kZeroWidth) {
-        if (*value >= range.first && *value <= range.last) return true;
-    }
-    return false;
+    if (!value || *value > 0x10FFFF) return false;
+    const auto cp = static_cast<char32_t>(*value);
+    if (std::find(kBlankFillers.begin(), kBlankFillers.end(), cp) != kBlankFillers.end()) return false;
+    return isDefaultIgnorable(cp);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Characters that take no room when text is drawn: zero-width spaces and joiners, the word
-// joiner, the byte order mark and the variation selectors. A name written "❤️Kai" carries
-// U+FE0F after the heart; drawn as a cell of its own, it would leave a gap.
+// Characters that take no room when text is drawn: the default-ignorable code points (zero-
+// width spaces and joiners, bidi marks and controls, the soft hyphen, variation selectors,
+// tags). A name written "❤️Kai" carries U+FE0F after the heart, "Ali" may end with a
+// right-to-left mark: drawn as cells of their own, they would leave gaps.
 
 #include <string_view>
 

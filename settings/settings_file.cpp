@@ -24,8 +24,8 @@ constexpr char kFileName[] = "settings.txt";
 constexpr std::size_t kMaxBytes = 4096;
 constexpr char kAssign = '=';
 constexpr char kHeader[] =
-    "# Veltrona's choices; typing \"Veltrona fixed\", \"Veltrona scaled\", \"Veltrona text\" or "
-    "\"Veltrona glyphs\" in the console changes them.\n";
+    "# Veltrona's choices; typing \"Veltrona fixed\", \"Veltrona scaled\", \"Veltrona text\", "
+    "\"Veltrona glyphs\" or \"Veltrona allglyphs\" in the console changes them.\n";
 
 template <typename Choice>
 struct Word {
@@ -35,7 +35,8 @@ struct Word {
 
 constexpr Word<layout::Choice> kLayoutWords[] = {{"scaled", layout::Choice::scaled},
                                                  {"fixed", layout::Choice::fixed}};
-constexpr Word<NamesChoice> kNamesWords[] = {{"glyphs", NamesChoice::glyphs}, {"text", NamesChoice::text}};
+constexpr Word<NamesChoice> kNamesWords[] = {
+    {"glyphs", NamesChoice::glyphs}, {"text", NamesChoice::text}, {"allglyphs", NamesChoice::allGlyphs}};
 
 constexpr std::string_view kLayoutKey = "layout";
 constexpr std::string_view kNamesKey = "names";

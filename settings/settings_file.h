@@ -8,7 +8,9 @@
 
 #include "layout.h"
 
-enum class NamesChoice { glyphs, text };
+// glyphs: each name from its glyph files where they draw it as it reads, else set as text;
+// text: every name set as text; allGlyphs: every name from glyph files, a cell per character.
+enum class NamesChoice { glyphs, text, allGlyphs };
 
 struct Settings {
     layout::Choice layout = layout::Choice::scaled;
@@ -29,7 +31,7 @@ struct SettingsRead {
 // <data>/veltrona/settings.txt
 std::filesystem::path settingsFile(const std::filesystem::path& dataFolder);
 
-// Lines `key=value`: layout=scaled|fixed, names=glyphs|text, in any case, with spaces
+// Lines `key=value`: layout=scaled|fixed, names=glyphs|text|allglyphs, in any case, with spaces
 // around either side, Windows line ends, blank lines and # comments. A key left out keeps
 // its default. Anything else sets the whole file aside as damaged, so that a half-understood
 // file never gives a mix of the player's choices and defaults. Throws only bad_alloc.

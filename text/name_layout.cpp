@@ -375,3 +375,23 @@ NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, 
     if (cut && mark == CutMark::ellipsis) return withEllipsis(fonts, std::move(text), maxWidth);
     return layout;
 }
+
+std::u32string boxedCharacters(std::string_view name, const NameLayout& layout) {
+    bool cut = false;
+    const auto text = codePointsOf(name, cut);
+    std::vector<std::uint32_t> starts;
+    for (const auto& glyph : layout.glyphs) starts.push_back(glyph.cluster);
+    std::sort(starts.begin(), starts.end());
+    std::u32string boxed;
+    for (const auto& glyph : layout.glyphs) {
+        if (glyph.glyph != 0) continue;
+        // A cluster runs to the next one's start, in the name's order.
+        const auto next = std::upper_bound(starts.begin(), starts.end(), glyph.cluster);
+        const std::size_t end = next == starts.end() ? text.size() : *next;
+        for (std::size_t i = glyph.cluster; i < end && i < text.size(); ++i) {
+            if (isDefaultIgnorable(text[i]) || boxed.find(text[i]) != std::u32string::npos) continue;
+            boxed += text[i];
+        }
+    }
+    return boxed;
+}

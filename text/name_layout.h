@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,3 +47,8 @@ enum class CutMark { none, ellipsis };
 // Clusters past kMaxNameClusters, or past `maxWidth` (26.6 pixels), are left out from the
 // name's logical end, never a part of one.
 NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, CutMark mark = CutMark::none);
+
+// The characters of `name` that `layout` shows as the main font's box, each once, in name
+// order: no font of the chain or the system has them. Default-ignorable ones draw nothing and
+// are never counted.
+std::u32string boxedCharacters(std::string_view name, const NameLayout& layout);

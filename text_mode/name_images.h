@@ -1,20 +1,24 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "name_text.h"
 #include "roster.h"
+#include "settings_file.h"
 #include "text_worker.h"
 
-// Names drawn as text, on the game thread: the player's choice, the worker once it is
-// running, and the size the names are set at for the screen and layout of the moment.
+// Names set as text, on the game thread: the player's choice of how names are drawn, the
+// worker once some name has needed it, and the size the names are set at for the screen and
+// layout of the moment.
 struct TextNames {
-    bool chosen = false;
-    // The glyph set was missing at the switch: names are set as text though the player's
-    // choice, which stays saved, is glyph files.
-    bool standIn = false;
-    std::unique_ptr<TextWorker> worker;  // from the first switch to text until unload
+    NamesChoice choice = NamesChoice::glyphs;
+    // Where the worker reads the font list and keeps its cache.
+    std::filesystem::path dataFolder;
+    // From the first name set as text until unload: a lobby whose glyph files draw every name
+    // right never starts it, nor reads a font.
+    std::unique_ptr<TextWorker> worker;
     NameSize size;
     // Requests made but not yet handed to the worker, which was busy with its queue.
     std::vector<std::shared_ptr<NameRequest>> outbox;
@@ -22,24 +26,30 @@ struct TextNames {
     bool settled = true;
     // The console has heard that the worker found no font to set names with.
     bool fontsOutcomeTold = false;
+    // Names whose request ended leaving characters undrawn, by glyph files or by the fonts:
+    // the console hears of them at the frame, as the rebuild tells of the others.
+    std::vector<PlayerMissingGlyphs> untold;
 };
 
 // A frame makes at most this many textures from finished names: each is a file read and an
 // upload in the host, and a lobby's worth at once would stall that frame.
 inline constexpr int kNameImagesPerFrame = 4;
 
-inline bool textWanted(const TextNames& names) { return names.chosen || names.standIn; }
+// Whether the name is for the text engine: every name in text mode; with glyph files, the
+// names they would not draw as read (right to left, joined, combined, emoji sequences) and
+// those with a character that has no glyph file.
+bool wantsText(const TextNames& names, PlayerGlyphs& player);
 
-// Wanted, and the worker has fonts or is still opening them: names it cannot set stay drawn
-// from glyph files either way.
-inline bool namesAsText(const TextNames& names) {
-    if (!textWanted(names) || names.worker == nullptr) return false;
-    const auto state = names.worker->fontsState();
-    return state == TextWorker::FontsState::opening || state == TextWorker::FontsState::ready;
-}
+// The worker looked for fonts and found none: names stay drawn from glyph files.
+bool fontsFailed(const TextNames& names);
 
-// Gives every record without a request for `size` a new one (its old image goes) and hands
-// them to the worker; with `wait` false, as a frame does, only if the worker's queue is free.
+// The worker runs, with fonts or still opening them.
+inline bool namesAsText(const TextNames& names) { return names.worker != nullptr && !fontsFailed(names); }
+
+// Gives every record that wants text and has no request for `size` a new one (its old image
+// goes), drops what records that no longer want text held, starts the worker at the first
+// request and hands the requests over; with `wait` false, as a frame does, only if the
+// worker's queue is free.
 void requestNames(TextNames& names, GlyphStore& store, NameSize size, bool wait);
 
 // Per frame: sets the names again when the size changed, hands over what waits, and makes
@@ -50,5 +60,10 @@ void updateNameImages(TextNames& names, Roster& roster, NameSize size);
 // whether there were any.
 bool retryFailedNames(GlyphStore& store);
 
-// Back to glyph files: every name image and request goes.
-void dropNameImages(TextNames& names, GlyphStore& store);
+// After a change of choice: the records that no longer want text lose their requests and
+// images, and draw their glyph files.
+void dropUnwantedNames(TextNames& names, GlyphStore& store);
+
+// A worker that found no font goes, so that the next name that needs text starts one that
+// reads the font list again, which the player may have mended.
+void forgetFailedFonts(TextNames& names);

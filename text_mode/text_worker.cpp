@@ -1,6 +1,8 @@
 #include "text_worker.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "name_cache.h"
@@ -139,14 +141,32 @@ void TextWorker::run() {
     }
 }
 
+namespace {
+bool any(std::u32string_view chars, auto&& predicate) {
+    return std::any_of(chars.begin(), chars.end(), predicate);
+}
+
+// Whether the name's glyph files draw it better than the image: the image boxes a character
+// they draw, or, for a name set only for its missing glyph files, every one of those.
+bool glyphsDrawBetter(const NameRequest& request, std::u32string_view boxed) {
+    const auto missing = [&](char32_t c) { return request.missingChars.find(c) != std::u32string::npos; };
+    if (any(boxed, [&](char32_t c) { return !missing(c); })) return true;
+    if (!request.onlyForMissing || boxed.empty()) return false;
+    return !any(request.missingChars, [&](char32_t c) { return boxed.find(c) == std::u32string_view::npos; });
+}
+
+// A name set with boxes is kept under a name of its own, which the next load does not look
+// for: it is set again then, with the fonts installed by then.
+constexpr char kBoxedIdentity[] = "|boxed";
+}  // namespace
+
 void TextWorker::work(NameRequest& request) {
     // The player hears of missing fonts once, from fontsState, not once per name.
     if (!fonts_ || cacheRefused_) {
         request.state.store(NameState::failed, std::memory_order_release);
         return;
     }
-    const auto fileName =
-        cacheFileName(request.name, fontsIdentity_, request.size.height, request.size.maxWidth);
+    auto fileName = cacheFileName(request.name, fontsIdentity_, request.size.height, request.size.maxWidth);
     auto file = folder_ / fileName;
     auto offset = useCachedImage(file);
     if (!offset) {
@@ -157,6 +177,17 @@ void TextWorker::work(NameRequest& request) {
             request.state.store(NameState::failed, std::memory_order_release);
             return;
         }
+        auto boxed = boxedCharacters(request.name, set.layout);
+        if (glyphsDrawBetter(request, boxed)) {
+            request.state.store(NameState::glyphsBetter, std::memory_order_release);
+            return;
+        }
+        if (!boxed.empty()) {
+            fileName = cacheFileName(request.name, fontsIdentity_ + kBoxedIdentity, request.size.height,
+                                     request.size.maxWidth);
+            file = folder_ / fileName;
+        }
+        request.unset = std::move(boxed);
         offset = pngfile::ImageOffset{set.offsetX(), set.offsetY()};
         const auto written = storeNameImage(writer_, folder_, fileName, set.image, *offset);
         if (written > 0) {

@@ -87,8 +87,8 @@ TEST_P(LayoutWord, ChoosesTheLayoutAndSaysWhatHappened) {
 }
 
 const std::string kUnknownWide =
-    R"(Veltrona: unknown option "wide"; use "Veltrona scaled", "Veltrona fixed", "Veltrona text" or )"
-    R"("Veltrona glyphs"; nothing changed)";
+    R"(Veltrona: unknown option "wide"; use "Veltrona scaled", "Veltrona fixed", "Veltrona text", )"
+    R"("Veltrona glyphs" or "Veltrona allglyphs"; nothing changed)";
 const std::string kOnScaled = "Veltrona: on, scaled layout";
 const std::string kOnFixed = "Veltrona: on, fixed layout";
 const std::string kNotOnline = "Veltrona: not in an online match; type Veltrona again in one";
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        Choice::scaled,
                        {R"(Veltrona: unknown option "\x1b[2J"; use "Veltrona scaled", "Veltrona fixed", )"
-                        R"("Veltrona text" or "Veltrona glyphs"; nothing changed)"}}),
+                        R"("Veltrona text", "Veltrona glyphs" or "Veltrona allglyphs"; nothing changed)"}}),
     [](const auto& info) { return info.param.label; });
 
 // A host that adds a handler per call would run every handler twice after a second command.

@@ -29,7 +29,8 @@ std::vector<std::string> missingLines(const std::vector<std::string>& lines) {
 TEST_F(ConsoleLines, AMissingGlyphLineNamesUpToThreeCharactersAndTheirFiles) {
     world.players = {human("a", "\xd0\x92\xd0\xb0\xd0\xbd\xd1\x8f\xf0\x9f\x94\xa5", 1), human("b", "x\x1b]0;hi\x07", 1),
                      human("c", "\xc4\x84", 1)};
-    plugin.onTeamChanged("");
+    // Loaded, so that the fixture's choice of every name from glyph files holds.
+    plugin.onLoad();
     EXPECT_EQ(missingLines(logLines()),
               (std::vector<std::string>{
                   "Veltrona: no glyph image for \xd0\x92 (412.png), \xd0\xb0 (430.png), \xd0\xbd (43d.png) and 2 more "
@@ -42,7 +43,7 @@ TEST_F(ConsoleLines, AMissingGlyphLineNamesUpToThreeCharactersAndTheirFiles) {
 
 TEST_F(ConsoleLines, AtMostSixteenPlayersAMatchThenOneLineForTheRest) {
     world.players = playersNamed(20);
-    plugin.onTeamChanged("");
+    plugin.onLoad();
     auto lines = missingLines(logLines());
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines.back(), veltrona::kLogMoreMissingGlyphs);

@@ -60,6 +60,14 @@ protected:
 
     std::size_t glyphsDrawn() const { return drawn().size() - nameImagesDrawn(); }
 
+    std::vector<std::string> missingLines() const { return linesStartingWith(veltrona::kLogNoGlyphImage); }
+
+    std::vector<std::string> linesStartingWith(const char* start) const {
+        auto lines = logLines();
+        std::erase_if(lines, [start](const std::string& line) { return !line.starts_with(start); });
+        return lines;
+    }
+
     const NameText& textOf(const std::string& key) const {
         return findPlayerGlyphs(plugin.roster().glyphs, key)->text;
     }
@@ -109,7 +117,7 @@ TEST_F(TextNames, SwitchingBothWaysMidMatch) {
     frame();
     EXPECT_EQ(nameImagesDrawn(), 3u);
 
-    world.runCommand("Veltrona glyphs");
+    world.runCommand("Veltrona allglyphs");
     EXPECT_FALSE(textOf("a").image);
     EXPECT_FALSE(textOf("a").request);
     frame();
@@ -240,9 +248,9 @@ TEST_F(TextNames, ALinkedCacheFolderIsRefused) {
     openWithText();
     plugin.waitForTextWork();
     frame();
-    const auto lines = logLines();
+    // Then a line per name about the glyph files it is drawn with instead.
+    const auto lines = linesStartingWith(veltrona::kLogNameNotSetBefore);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines.front().starts_with(veltrona::kLogNameNotSetBefore)) << lines.front();
     EXPECT_NE(lines.front().find("is a link or a junction"), std::string::npos) << lines.front();
     EXPECT_EQ(nameImagesDrawn(), 0u);
     EXPECT_TRUE(fs::is_empty(elsewhere));
@@ -256,9 +264,9 @@ TEST_F(TextNames, AFailedNameIsToldAtOnceAndTriedAgainAtTheNextOpening) {
     openWithText();
     plugin.waitForTextWork();
     frame();
-    const auto lines = logLines();
+    // Then a line per name about the glyph files it is drawn with instead.
+    const auto lines = linesStartingWith(veltrona::kLogNameNotSetBefore);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines.front().starts_with(veltrona::kLogNameNotSetBefore)) << lines.front();
     EXPECT_EQ(glyphsDrawn(), 9u);
     frame();
     EXPECT_TRUE(logLines().empty()) << "told once";
@@ -272,13 +280,65 @@ TEST_F(TextNames, AFailedNameIsToldAtOnceAndTriedAgainAtTheNextOpening) {
     EXPECT_TRUE(logLines().empty());
 }
 
+// --- Glyph files, and text where they cannot draw a name -------------------------------------
+
+// The default choice, with glyph files for the plain names' letters.
+class NamesPerName : public TextNames {
+protected:
+    NamesPerName() {
+        fs::remove(settingsFile(world.dataFolder));
+        for (const char* file : {"65.png", "110.png", "90.png", "111.png", "eb.png"})
+            std::ofstream(world.dataFolder / "assets" / "png" / file, std::ios::binary) << "png";
+        world.players = {human("a", "Ann", 0, 30), human("c", "Zoë", 1, 10)};
+    }
+};
+
+TEST_F(NamesPerName, APlainLobbyStartsNoWorker) {
+    plugin.onLoad();
+    world.fire(veltrona::kEventOpenScoreboard);
+    frame();
+    EXPECT_FALSE(plugin.textNames().worker);
+    EXPECT_EQ(glyphsDrawn(), 3u + 3u);
+    EXPECT_EQ(logLines(), std::vector<std::string>{});
+}
+
+// Right to left, a mark typed apart, a flag, a missing glyph file: each is one image; the
+// plain names keep their glyph files, and nobody hears of the missing ones.
+TEST_F(NamesPerName, NamesGlyphFilesCannotDrawAreSetAsText) {
+    plugin.onLoad();
+    world.fire(veltrona::kEventOpenScoreboard);
+    for (const auto& [key, name] : {std::pair{"h", "שלום"}, {"j", "Jose\u0301"}, {"f", "🇯🇵Ann"}, {"s", "Ann★"}})
+        world.players.push_back(human(key, name, 1));
+    world.calls.clear();
+    world.fire(veltrona::kEventTeamChanged);
+    EXPECT_TRUE(plugin.textNames().worker);
+    EXPECT_EQ(missingLines(), std::vector<std::string>{}) << "no line for names set as text";
+    plugin.waitForTextWork();
+    frame();
+    EXPECT_EQ(nameImagesDrawn(), 4u);
+    EXPECT_EQ(glyphsDrawn(), 3u + 3u);
+    for (const char* key : {"a", "c"}) EXPECT_FALSE(textOf(key).request) << key;
+
+    // Every name from glyph files, at one word; and back.
+    world.runCommand("Veltrona allglyphs");
+    frame();
+    EXPECT_EQ(nameImagesDrawn(), 0u);
+    world.runCommand("Veltrona glyphs");
+    plugin.waitForTextWork();
+    frame();
+    EXPECT_EQ(nameImagesDrawn(), 4u);
+}
+
 // --- No glyph set ---------------------------------------------------------------------------
 
 // A player who copied only the module: names are set as text, the folder's line says so, and
 // the saved choice stays glyph files.
 class WithoutGlyphSet : public TextNames {
 protected:
-    WithoutGlyphSet() { fs::remove_all(world.dataFolder / "assets"); }
+    WithoutGlyphSet() {
+        fs::remove_all(world.dataFolder / "assets");
+        fs::remove(settingsFile(world.dataFolder));
+    }
 
     std::string folderLine(const char* tail) const {
         return veltrona::kLogGlyphFolderBefore + displayText(world.dataFolder / "assets" / "png") + tail;
@@ -298,7 +358,7 @@ TEST_F(WithoutGlyphSet, NamesAreSetAsTextAndTheChoiceStays) {
         << "and no line per name about its missing glyph files";
     frame();
     EXPECT_EQ(nameImagesDrawn(), 3u);
-    EXPECT_FALSE(plugin.textNames().chosen);
+    EXPECT_EQ(plugin.textNames().choice, NamesChoice::glyphs);
     EXPECT_FALSE(fs::exists(settingsFile(world.dataFolder)));
     // Glyph files chosen again, still without a set: still text, nothing saved.
     world.runCommand("Veltrona glyphs");
@@ -314,9 +374,9 @@ TEST_F(WithoutGlyphSet, AnInstalledSetTakesOverAtTheNextCommand) {
     world.calls.clear();
     world.runCommand("Veltrona");
     EXPECT_EQ(logLines(), std::vector<std::string>{"Veltrona: on, scaled layout"});
+    // The set has no file for these names' letters: they stay set as text, now for that.
     frame();
-    EXPECT_EQ(nameImagesDrawn(), 0u);
-    EXPECT_EQ(glyphsDrawn(), 9u);
+    EXPECT_EQ(nameImagesDrawn(), 3u);
 }
 
 TEST_F(WithoutGlyphSet, AnEmptyFolderIsNoSetEither) {
@@ -366,7 +426,7 @@ TEST_F(TextNames, ADamagedChoicesFileMeansTheDefaultsAndIsReplacedAtTheNextChang
     ASSERT_FALSE(logLines().empty());
     EXPECT_TRUE(logLines().front().starts_with(veltrona::kLogSettingsNotUsed)) << logLines().front();
     EXPECT_EQ(plugin.overlay().layoutChoice, layout::Choice::scaled);
-    EXPECT_FALSE(plugin.textNames().chosen);
+    EXPECT_EQ(plugin.textNames().choice, NamesChoice::glyphs);
 
     world.runCommand("Veltrona fixed");
     const auto read = readSettings(file);

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(EveryChoice, RoundTrip,
                          testing::Values(Settings{layout::Choice::scaled, NamesChoice::glyphs},
                                          Settings{layout::Choice::scaled, NamesChoice::text},
                                          Settings{layout::Choice::fixed, NamesChoice::glyphs},
-                                         Settings{layout::Choice::fixed, NamesChoice::text}));
+                                         Settings{layout::Choice::fixed, NamesChoice::text},
+                                         Settings{layout::Choice::fixed, NamesChoice::allGlyphs}));
 
 struct ReadCase {
     const char* label;

@@ -96,9 +96,15 @@ private:
         previous_ = name;
         if (!loaded_) return "a call from a plugin that is not loaded";
         if (isCanvasCall(name)) return canvasCall(name, line, previous);
-        // The drawables make canvas calls only, so any other call comes after the frame:
-        // the calls of an unload, say, which the trace writes before its own line.
-        if (auto fault = endFrame()) return fault;
+        // Before it draws, a frame makes the textures of names set as text and tells the
+        // console what the text side found; the drawing then still begins as every frame's.
+        const bool upkeep = inFrame_ && frameColours_ == 0 && previous.empty() &&
+                            (name == "log" || (name == "ImageWrapper" &&
+                                               line.value("path", "").starts_with("veltrona/cache/")));
+        if (upkeep) previous_.clear();
+        // The drawables make canvas calls only otherwise, so any other call comes after the
+        // frame: the calls of an unload, say, which the trace writes before its own line.
+        if (auto fault = upkeep ? std::nullopt : endFrame()) return fault;
         if (!isHostCall(name)) return "an unknown call";
         if (name == "ImageWrapper") constructed_.insert(line.value("path", ""));
         if (name == "RegisterDrawable") ++registered_;

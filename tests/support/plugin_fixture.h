@@ -28,12 +28,20 @@ inline void writeGlyphSet(const std::filesystem::path& dataFolder) {
     std::ofstream(dataFolder / "assets" / "png" / "set.png", std::ios::binary) << "png";
 }
 
+// Every name from glyph files, as the player's saved choice: with a set that draws nothing,
+// names would otherwise go to the text engine wherever the machine has fonts. Tests of the
+// choice made per name remove the file.
+inline void chooseAllGlyphs(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder / "veltrona");
+    std::ofstream(dataFolder / "veltrona" / "settings.txt", std::ios::binary) << "names=allglyphs\n";
+}
+
 class PluginFixture : public WorldFixture {
 protected:
     PluginFixture() {
-        // Not there yet: the plugin makes its own folder in it.
         world.dataFolder = scratch.path() / "D";
         writeGlyphSet(world.dataFolder);
+        chooseAllGlyphs(world.dataFolder);
         plugin.cvarManager = std::make_shared<CVarManagerWrapper>(world.address());
         plugin.gameWrapper = std::make_shared<GameWrapper>(world.address());
     }

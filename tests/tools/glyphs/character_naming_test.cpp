@@ -17,6 +17,7 @@
 #include "glyph_plan.h"
 #include "jis_kanji.h"
 #include "tool_error.h"
+#include "zero_width.h"
 
 namespace {
 
@@ -223,6 +224,8 @@ TEST(GlyphStems, EveryCharacterOfTheNamedSetsHasAFileOfItsOwn) {
     }
     std::sort(characters.begin(), characters.end());
     characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    // Characters that take no room (the soft hyphen, bidi marks) get no file.
+    std::erase_if(characters, [](CodePoint cp) { return isZeroWidthGlyphCode(glyphCodeOf(cp)); });
     auto plan = planGlyphs(characters, [](CodePoint) { return true; });
     ASSERT_EQ(plan.jobs.size(), characters.size());
 

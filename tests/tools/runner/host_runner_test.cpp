@@ -214,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .data = kScenarios + "text_data"},
         // The game closes with names still being set: the runner lets the plugin and its
         // worker go without waiting inside the system's unloading of the module.
+        // Names chosen one by one: plain names from their glyph files, right-to-left,
+        // combined and emoji-sequence names and a name missing a glyph file set as text; then
+        // every name from glyph files, and back.
+        GoldenCase{.label = "veltrona_names_per_name",
+                   .scenario = kScenarios + "veltrona_names_per_name.json",
+                   .golden = kScenarios + "veltrona_names_per_name.trace.jsonl",
+                   .data = kScenarios + "text_data"},
         GoldenCase{.label = "veltrona_text_left_loaded",
                    .scenario = kScenarios + "veltrona_text_left_loaded.json",
                    .golden = kScenarios + "veltrona_text_left_loaded.trace.jsonl",
