@@ -124,7 +124,6 @@ std::optional<FontSource> SystemFonts::fontFor(std::span<const char32_t> chars) 
     return withBase;
 }
 
-bool SystemFonts::mainFontFilePresent() { return false; }
 
 std::optional<FontSource> SystemFonts::mainFont() {
     FcConfig* config = backend->ready();

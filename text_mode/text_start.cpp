@@ -63,10 +63,3 @@ std::unique_ptr<TextWorker> startTextWorker(const std::filesystem::path& dataFol
     };
     return std::make_unique<TextWorker>(std::move(open), cacheFolder(dataFolder));
 }
-
-bool fontsOnHand(const std::filesystem::path& dataFolder) {
-    std::error_code error;
-    if (std::filesystem::exists(fontListFile(dataFolder), error)) return true;
-    if (!findDefaultFonts(defaultFontChain()).installed.empty()) return true;
-    return SystemFonts::mainFontFilePresent();
-}
