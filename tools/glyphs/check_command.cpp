@@ -22,8 +22,9 @@ constexpr std::size_t kColumnGap = 2;
 // handful of which are looked into, and its parent.
 constexpr std::size_t kNeighboursLooked = 64;
 constexpr char kTextHint[] =
-    "  Glyph images stand apart, one a character, left to right: type \"Veltrona text\" in the game's "
-    "console to set these names whole.\n";
+    "  Glyph images stand apart, one a character, left to right: the plugin sets these names whole, as "
+    "text, by itself where the machine has fonts for them (\"Veltrona allglyphs\" keeps them on glyph "
+    "images).\n";
 
 std::vector<std::string> allNames(const CheckOptions& options) {
     auto names = options.names;

@@ -347,8 +347,9 @@ TEST_F(GlyphCheck, CountsWholeNamesThatReadRightOnlyAsTextApart) {
     EXPECT_NE(
         text.find("\n8 of 9 names (88.9 %) drawn whole.\n"
                   "drawn whole, but read right only as text: 6\n"
-                  "  Glyph images stand apart, one a character, left to right: type \"Veltrona text\" in "
-                  "the game's console to set these names whole.\n"),
+                  "  Glyph images stand apart, one a character, left to right: the plugin sets these names "
+                  "whole, as text, by itself where the machine has fonts for them (\"Veltrona allglyphs\" "
+                  "keeps them on glyph images).\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("\n\u0639\u0644\u064A  (reads right only as text: right to left)\n"),
