@@ -302,12 +302,12 @@ TEST_F(NamesPerName, APlainLobbyStartsNoWorker) {
     EXPECT_EQ(logLines(), std::vector<std::string>{});
 }
 
-// Right to left, a mark typed apart, a flag, a missing glyph file: each is one image; the
+// Right to left, a mark typed apart, a missing glyph file: each is one image; the
 // plain names keep their glyph files, and nobody hears of the missing ones.
 TEST_F(NamesPerName, NamesGlyphFilesCannotDrawAreSetAsText) {
     plugin.onLoad();
     world.fire(veltrona::kEventOpenScoreboard);
-    for (const auto& [key, name] : {std::pair{"h", "שלום"}, {"j", "Jose\u0301"}, {"f", "🇯🇵Ann"}, {"s", "Ann★"}})
+    for (const auto& [key, name] : {std::pair{"h", "שלום"}, {"j", "Jose\u0301"}, {"f", "Ann علي"}, {"s", "Ann★"}})
         world.players.push_back(human(key, name, 1));
     world.calls.clear();
     world.fire(veltrona::kEventTeamChanged);

@@ -39,6 +39,10 @@ bool isKnownLog(const json& text) {
            line.ends_with(" layout kept; not in an online match; type Veltrona again in one") ||
            line.starts_with("Veltrona: unknown option \"") || line.starts_with("Veltrona: glyph folder \"") ||
            line.starts_with("Veltrona: no glyph image for ") ||
+           // A machine without fonts for the names glyph files cannot draw (Wine, say).
+           line.starts_with("Veltrona: no font to set names with in \"") ||
+           line.starts_with("Veltrona: none of the fonts in veltrona/fonts.txt could be opened") ||
+           line.starts_with("Veltrona: a name could not be set as text (") ||
            line == "Veltrona: more names miss glyph images this match; veltrona-glyphs check lists them";
 }
 

@@ -86,6 +86,10 @@ protected:
         // Solid white, so that every pixel of a drawn glyph is known.
         writeGlyph("65.png", 64);
         writeGlyph("3042.png", 84);
+        // Every name from these glyph files: a name missing one would otherwise go to the text
+        // engine, and the frames would depend on its pace.
+        fs::create_directories(scratch / "data" / "veltrona");
+        std::ofstream(scratch / "data" / "veltrona" / "settings.txt", std::ios::binary) << "names=allglyphs\n";
     }
 
     void writeGlyph(const std::string& name, int width) {
