@@ -10,7 +10,7 @@
 
 #include "default_ignorable.h"
 #include "emoji_presentation.h"
-#include "utf8.h"
+#include "name_code_points.h"
 
 namespace {
 
@@ -18,21 +18,6 @@ constexpr char32_t kVariationText = 0xFE0E;
 constexpr char32_t kVariationEmoji = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
 constexpr char32_t kEllipsis = 0x2026;
-// UTF-8 takes at most four bytes a code point: a longer name is cut before it is decoded.
-constexpr std::size_t kMaxNameBytes = kMaxNameCodePoints * 4;
-
-std::vector<char32_t> codePointsOf(std::string_view name, bool& cut) {
-    cut = name.size() > kMaxNameBytes;
-    const auto valid = utf8::replaceInvalid(name.substr(0, kMaxNameBytes));
-    std::size_t error = 0;
-    auto decoded = utf8::decode(valid, error).value_or(std::vector<char32_t>{});
-    if (decoded.size() > kMaxNameCodePoints) {
-        decoded.resize(kMaxNameCodePoints);
-        cut = true;
-    }
-    return decoded;
-}
-
 // A stretch of the name of one embedding level and one script, [start, end) in code points.
 struct Run {
     std::size_t start;
@@ -72,19 +57,7 @@ std::vector<hb_script_t> scriptsOf(const std::vector<char32_t>& text) {
 
 // The name's runs, left to right as seen.
 std::vector<Run> visualRuns(const std::vector<char32_t>& text) {
-    const auto length = static_cast<FriBidiStrIndex>(text.size());
-    std::vector<FriBidiChar> chars(text.begin(), text.end());
-    std::vector<FriBidiCharType> types(text.size());
-    std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> levels(text.size());
-    fribidi_get_bidi_types(chars.data(), length, types.data());
-    fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
-    // As dir=auto: the first strong character decides, else left to right.
-    FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
-                                            levels.data()) == 0) {
-        std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
-    }
+    const auto levels = bidiLevels(text);
     const auto scripts = scriptsOf(text);
 
     std::vector<Run> runs;
@@ -345,7 +318,7 @@ NameLayout withEllipsis(TextFonts& fonts, std::vector<char32_t> text, FT_Pos max
 
 NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, CutMark mark) {
     bool cut = false;
-    auto text = codePointsOf(name, cut);
+    auto text = nameCodePoints(name, cut);
     auto layout = layoutOnce(fonts, text);
     auto shorten = [&](std::size_t keep) {
         text.resize(keep);
@@ -378,7 +351,7 @@ NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, 
 
 std::u32string boxedCharacters(std::string_view name, const NameLayout& layout) {
     bool cut = false;
-    const auto text = codePointsOf(name, cut);
+    const auto text = nameCodePoints(name, cut);
     std::vector<std::uint32_t> starts;
     for (const auto& glyph : layout.glyphs) starts.push_back(glyph.cluster);
     std::sort(starts.begin(), starts.end());

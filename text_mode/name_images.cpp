@@ -1,7 +1,7 @@
 #include "name_images.h"
 
-#include "cell_reading.h"
 #include "glyph_file.h"
+#include "glyph_mode_reading.h"
 #include "text_start.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool wantsText(const TextNames& names, PlayerGlyphs& player) {
     if (!player.missing.empty()) return true;
     auto& text = player.text;
     if (!text.readingKnown) {
-        text.cellsReadRight = cellsReadRight(player.name);
+        text.cellsReadRight = glyphModeFault(player.name) == GlyphModeFault::none;
         text.readingKnown = true;
     }
     return !text.cellsReadRight;

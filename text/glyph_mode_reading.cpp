@@ -4,13 +4,11 @@
 #include <hb.h>
 
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "glyph_code_splitter.h"
 #include "default_ignorable.h"
 #include "emoji_presentation.h"
-#include "glyph_file.h"
+#include "name_code_points.h"
 
 namespace {
 
@@ -23,17 +21,13 @@ constexpr char32_t kLastSkinTone = 0x1F3FF;
 // The tags that follow a black flag to name a region (England, Scotland, Wales).
 constexpr char32_t kFirstTag = 0xE0020;
 constexpr char32_t kLastTag = 0xE007F;
+// Conjoining Hangul vowels and finals, which join the initial before them into one syllable.
+constexpr char32_t kFirstJamoAfterInitial = 0x1161;
+constexpr char32_t kLastJamoAfterInitial = 0x11FF;
+constexpr char32_t kFirstJamoExtendedB = 0xD7B0;
+constexpr char32_t kLastJamoExtendedB = 0xD7FF;
 
 bool within(char32_t cp, char32_t first, char32_t last) { return cp >= first && cp <= last; }
-
-// The name's characters as the plugin's splitter reads them; nothing for malformed bytes,
-// which no rule below concerns.
-std::vector<std::optional<char32_t>> charactersOf(std::string_view name) {
-    std::vector<std::optional<char32_t>> characters;
-    for (const auto& code : GlyphCodeSplitter{}.split(std::string(name)))
-        characters.push_back(characterOfGlyphCode(code));
-    return characters;
-}
 
 // A mark drawn on its letter. Variation selectors are marks too, but select a form of the
 // character before rather than add to it.
@@ -52,6 +46,8 @@ bool isMark(char32_t cp) {
 // Letters that take another form beside their neighbours (dual-, right- or left-joining);
 // the joiner and the tatweel cause joining but are no letters of their own.
 bool isJoiningLetter(char32_t cp) {
+    if (within(cp, kFirstJamoAfterInitial, kLastJamoAfterInitial) || within(cp, kFirstJamoExtendedB, kLastJamoExtendedB))
+        return true;
     const auto type = fribidi_get_joining_type(cp);
     return FRIBIDI_IS_JOINING_TYPE_D(type) || FRIBIDI_IS_JOINING_TYPE_R(type) ||
            FRIBIDI_IS_JOINING_TYPE_L(type);
@@ -63,6 +59,10 @@ bool joinsEmoji(std::optional<char32_t> before) {
 }
 
 GlyphModeFault faultOf(char32_t cp, std::optional<char32_t> before) {
+    // What takes no room gets no cell: a bidi mark is told by what it moves. The joiner and
+    // the tags still make one emoji of their neighbours.
+    if (isDefaultIgnorable(cp) && cp != kZeroWidthJoiner && !within(cp, kFirstTag, kLastTag))
+        return GlyphModeFault::none;
     if (FRIBIDI_IS_RTL_LETTER(fribidi_get_bidi_type(cp))) return GlyphModeFault::rightToLeft;
     if (isJoiningLetter(cp)) return GlyphModeFault::joinedLetters;
     if (isMark(cp)) return GlyphModeFault::combiningMark;
@@ -76,11 +76,15 @@ GlyphModeFault faultOf(char32_t cp, std::optional<char32_t> before) {
 }  // namespace
 
 GlyphModeFault glyphModeFault(std::string_view name) {
+    bool cut = false;
+    const auto text = nameCodePoints(name, cut);
+    const auto levels = bidiLevels(text);
     std::optional<char32_t> before;
-    for (auto cp : charactersOf(name)) {
-        if (cp) {
-            if (auto fault = faultOf(*cp, before); fault != GlyphModeFault::none) return fault;
-        }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t cp = text[i];
+        if (auto fault = faultOf(cp, before); fault != GlyphModeFault::none) return fault;
+        // Without an odd level, the order seen is the order typed.
+        if (levels[i] % 2 == 1 && !isDefaultIgnorable(cp)) return GlyphModeFault::reordered;
         before = cp;
     }
     return GlyphModeFault::none;
@@ -90,6 +94,8 @@ std::string_view describeGlyphModeFault(GlyphModeFault fault) {
     switch (fault) {
         case GlyphModeFault::rightToLeft:
             return "right to left";
+        case GlyphModeFault::reordered:
+            return "moved by bidi marks";
         case GlyphModeFault::joinedLetters:
             return "joined letters";
         case GlyphModeFault::combiningMark:
