@@ -47,7 +47,7 @@ private:
     void requestTextNames();
     void reportTextProblem();
     void reportFontLines();
-    const char* noFontText(bool fromList) const;
+    std::string noFontLine(bool fromList) const;
     std::filesystem::path dataFolder();
     GlyphFolderState glyphSetState() noexcept;
     void switchOn();

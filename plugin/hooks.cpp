@@ -136,10 +136,21 @@ void Veltrona::requestTextNames() {
                  true);
 }
 
-const char* Veltrona::noFontText(bool fromList) const {
-    if (glyphSetMissing_) return fromList ? veltrona::kLogNoListedFontNoGlyphs : veltrona::kLogNoSystemFontNoGlyphsAfter;
-    if (text_.choice == NamesChoice::text) return fromList ? veltrona::kLogNoListedFont : veltrona::kLogNoSystemFontAfter;
-    return fromList ? veltrona::kLogNoListedFontGlyphs : veltrona::kLogNoSystemFontGlyphsAfter;
+// Where names stay once no font opened: on glyph files, or, without a set, nowhere.
+std::string Veltrona::noFontLine(bool fromList) const {
+    const bool textChosen = text_.choice == NamesChoice::text;
+    if (fromList) {
+        if (glyphSetMissing_) return veltrona::kLogNoListedFontNoGlyphs;
+        return textChosen ? veltrona::kLogNoListedFont : veltrona::kLogNoListedFontGlyphs;
+    }
+    std::string line = veltrona::kLogNoSystemFontBefore;
+    line += escapeControls(displayText(defaultFontChain().folder));
+    if (glyphSetMissing_) {
+        line += veltrona::kLogNoSystemFontNoGlyphsAfter;
+    } else {
+        line += textChosen ? veltrona::kLogNoSystemFontAfter : veltrona::kLogNoSystemFontGlyphsAfter;
+    }
+    return line;
 }
 
 void Veltrona::reportFontLines() {
@@ -153,12 +164,7 @@ void Veltrona::reportFontLines() {
     if (text_.fontsOutcomeTold) return;
     const auto state = text_.worker->fontsState();
     if (state == TextWorker::FontsState::opening || state == TextWorker::FontsState::ready) return;
-    if (state == TextWorker::FontsState::noListedFont) {
-        cvarManager->log(noFontText(true));
-    } else {
-        cvarManager->log(veltrona::kLogNoSystemFontBefore + escapeControls(displayText(defaultFontChain().folder)) +
-                         noFontText(false));
-    }
+    cvarManager->log(noFontLine(state == TextWorker::FontsState::noListedFont));
     text_.fontsOutcomeTold = true;
 }
 

@@ -6,6 +6,7 @@
 #include "default_ignorable.h"
 #include "glyph_code_splitter.h"
 #include "glyph_file.h"
+#include "utf8.h"
 
 namespace {
 // Default ignorable too, but "invisible" names are made of them: glyph sets draw them as
@@ -17,7 +18,7 @@ bool isZeroWidthGlyphCode(std::string_view code) {
     constexpr std::string_view prefix = kWideGlyphPrefix;
     if (!code.starts_with(prefix)) return false;
     auto value = glyphCodeNumber(code.substr(prefix.size()), 16);
-    if (!value || *value > 0x10FFFF) return false;
+    if (!value || *value > utf8::kLastCodePoint) return false;
     const auto cp = static_cast<char32_t>(*value);
     if (std::find(kBlankFillers.begin(), kBlankFillers.end(), cp) != kBlankFillers.end()) return false;
     return isDefaultIgnorable(cp);

@@ -46,7 +46,8 @@ bool isMark(char32_t cp) {
 // Letters that take another form beside their neighbours (dual-, right- or left-joining);
 // the joiner and the tatweel cause joining but are no letters of their own.
 bool isJoiningLetter(char32_t cp) {
-    if (within(cp, kFirstJamoAfterInitial, kLastJamoAfterInitial) || within(cp, kFirstJamoExtendedB, kLastJamoExtendedB))
+    if (within(cp, kFirstJamoAfterInitial, kLastJamoAfterInitial) ||
+        within(cp, kFirstJamoExtendedB, kLastJamoExtendedB))
         return true;
     const auto type = fribidi_get_joining_type(cp);
     return FRIBIDI_IS_JOINING_TYPE_D(type) || FRIBIDI_IS_JOINING_TYPE_R(type) ||

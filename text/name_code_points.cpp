@@ -31,8 +31,8 @@ std::vector<FriBidiLevel> bidiLevels(const std::vector<char32_t>& text) {
     fribidi_get_bidi_types(chars.data(), length, types.data());
     fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) ==
-        0) {
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                            levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
     }
     return levels;
