@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "allocation_counter.h"
+#include "glyph_data_folder.h"
 #include "lobby_scenario.h"
 #include "Veltrona.h"
 #include "world.h"
@@ -17,9 +19,15 @@
 namespace {
 
 // The soak's lobby: 64 players with 32-character Japanese and ASCII names, 2,048 glyphs
-// drawn from 587 distinct files.
-void fillLobby(sim::World& world) {
-    world.dataFolder = "data";
+// drawn from 587 distinct files, all there.
+std::vector<std::string> lobbyNames() {
+    std::vector<std::string> names;
+    for (const auto& player : soak::lobbyScenario(0)["players"]) names.push_back(player["name"]);
+    return names;
+}
+
+void fillLobby(sim::World& world, const GlyphDataFolder& data) {
+    world.dataFolder = data.path();
     const auto lobby = soak::lobbyScenario(0);
     for (const auto& player : lobby["players"]) {
         world.players.push_back(sim::Player{player["id"], player["name"], player["team"], player["score"], false});
@@ -48,8 +56,9 @@ std::unique_ptr<Veltrona> wiredPlugin(sim::World& world) {
 
 // Counters: the images the event loaded and the distinct files among them.
 void BM_TeamChangeFirstEvent(benchmark::State& state) {
+    const GlyphDataFolder data("lobby", lobbyNames());
     sim::World world;
-    fillLobby(world);
+    fillLobby(world, data);
     std::size_t loads = 0;
     std::size_t files = 0;
     for (auto _ : state) {
@@ -70,8 +79,9 @@ void BM_TeamChangeFirstEvent(benchmark::State& state) {
 }
 
 void BM_TeamChangeCachedKeys(benchmark::State& state) {
+    const GlyphDataFolder data("lobby", lobbyNames());
     sim::World world;
-    fillLobby(world);
+    fillLobby(world, data);
     auto plugin = wiredPlugin(world);
     plugin->onTeamChanged("");
     for (auto _ : state) {
@@ -95,8 +105,9 @@ std::string nameOfBytes(std::int64_t huge) {
 // holds afterwards and the most it held during the change, beyond what it held before,
 // not counting the one copy of the name that the host's ToString hands over.
 void BM_TeamChangeOneName(benchmark::State& state) {
+    const GlyphDataFolder data("one-name", {nameOfBytes(state.range(0))});
     sim::World world;
-    world.dataFolder = "data";
+    world.dataFolder = data.path();
     world.players.push_back(sim::Player{"p-0", nameOfBytes(state.range(0)), 0, 0, false});
     double kept = 0;
     double peak = 0;
