@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <streambuf>
 
@@ -30,13 +32,21 @@ void BM_Session(benchmark::State& state) {
     auto module = hostrun::executableDir() / hostrun::moduleFileName("Veltrona");
     DiscardBuffer discard;
     std::ostream trace(&discard);
+    // A data folder of the run's own. Its glyph sessions draw every name from glyph files, as
+    // they measure: with none there, the default would set the names as text.
+    const auto data = std::filesystem::temp_directory_path() / "veltrona-session-bench";
+    std::filesystem::remove_all(data);
+    if (names == soak::SessionNames::glyphs) {
+        std::filesystem::create_directories(data / "veltrona");
+        std::ofstream(data / "veltrona" / "settings.txt") << "names=allglyphs\n";
+    }
     double peak = 0;
     double left = 0;
     for (auto _ : state) {
         auto before = liveBytes();
         resetPeakLiveBytes();
         {
-            hostrun::Runner runner(module, "data", trace, false);
+            hostrun::Runner runner(module, data, trace, false);
             runner.run(scenario);
             left = static_cast<double>(liveBytes() - before);
         }
@@ -44,6 +54,8 @@ void BM_Session(benchmark::State& state) {
     }
     state.counters["peak_bytes"] = peak;
     state.counters["bytes_at_end"] = left;
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
 }
 
 }  // namespace
