@@ -115,6 +115,14 @@ void Veltrona::reportGlyphFolder(GlyphFolderState state) {
     line += escapeControls(displayText(folder));
     line += state == GlyphFolderState::missing ? veltrona::kLogGlyphFolderMissing
                                                : veltrona::kLogGlyphFolderEmpty;
+    // A set copied one folder too deep is the usual mistake: the line says where it went.
+    if (auto nearby = nearbyDataFolder(dataFolder())) {
+        line += veltrona::kLogGlyphSetNearBefore;
+        line += escapeControls(displayText(glyphFolder(*nearby)));
+        line += veltrona::kLogGlyphSetNearMove;
+        line += escapeControls(displayText(dataFolder()));
+        line += '"';
+    }
     if (text_.choice == NamesChoice::glyphs) line += veltrona::kLogGlyphFolderAsText;
     cvarManager->log(line);
 }

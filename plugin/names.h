@@ -93,6 +93,10 @@ inline constexpr char kLogGlyphFolderBefore[] = "Veltrona: glyph folder \"";
 inline constexpr char kLogGlyphFolderMissing[] = "\" not found";
 inline constexpr char kLogGlyphFolderEmpty[] = "\" holds no PNG file";
 inline constexpr char kLogGlyphFolderAsText[] = "; names are set as text";
+// After "not found" or "holds no PNG file", where a set sits nearby:
+// ; a glyph set is in "…\data\data\assets\png": move that assets folder into "…\data"
+inline constexpr char kLogGlyphSetNearBefore[] = "; a glyph set is in \"";
+inline constexpr char kLogGlyphSetNearMove[] = "\": move that assets folder into \"";
 
 // Veltrona: no glyph image for 🔥 (1f525.png), ★ (2605.png), ♛ (265b.png) and 2 more in "NAME"
 inline constexpr char kLogNoGlyphImage[] = "Veltrona: no glyph image for ";

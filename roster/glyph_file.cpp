@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <vector>
 
 #include "glyph_code_splitter.h"
 #include "utf8.h"
@@ -14,6 +15,7 @@ constexpr char kImageExtension[] = ".png";
 constexpr char kOwnFilePrefix[] = "u";
 constexpr std::size_t kWidePrefixLength = sizeof(kWideGlyphPrefix) - 1;
 constexpr int kHighestNarrowValue = 127;
+constexpr std::size_t kNeighboursLooked = 64;
 
 // The stems narrow codes have: decimal 0 to 127, no sign, no leading zeros.
 bool isNarrowStem(const std::string& stem) {
@@ -45,6 +47,25 @@ GlyphFolderState inspectGlyphFolder(const std::filesystem::path& folder) {
         }
     }
     return GlyphFolderState::noImages;
+}
+
+std::optional<std::filesystem::path> nearbyDataFolder(const std::filesystem::path& dataFolder) {
+    std::vector<std::filesystem::path> candidates;
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(dataFolder, error).lexically_normal();
+    if (error) return std::nullopt;
+    // "C:\Tessarin\data\" names the same folder as without its last separator.
+    if (!absolute.has_filename()) absolute = absolute.parent_path();
+    if (absolute.has_parent_path() && absolute.parent_path() != absolute)
+        candidates.push_back(absolute.parent_path());
+    for (std::filesystem::directory_iterator entry(absolute, error), end;
+         !error && entry != end && candidates.size() <= kNeighboursLooked; entry.increment(error)) {
+        if (entry->is_directory(error)) candidates.push_back(entry->path());
+    }
+    for (const auto& candidate : candidates) {
+        if (inspectGlyphFolder(glyphFolder(candidate)) == GlyphFolderState::ready) return candidate;
+    }
+    return std::nullopt;
 }
 
 std::filesystem::path glyphImagePath(const std::filesystem::path& dataFolder, const std::string& code) {

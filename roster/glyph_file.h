@@ -21,6 +21,11 @@ std::filesystem::path glyphFolder(const std::filesystem::path& dataFolder);
 enum class GlyphFolderState { ready, missing, noImages };
 GlyphFolderState inspectGlyphFolder(const std::filesystem::path& glyphFolder);
 
+// A data folder near `dataFolder` whose glyph folder has images: the player's set copied one
+// folder too deep (data/data/assets/png), or the folder above. A few dozen subfolders are
+// looked into at most, so that a crowded folder costs no more than a small one.
+std::optional<std::filesystem::path> nearbyDataFolder(const std::filesystem::path& dataFolder);
+
 std::filesystem::path glyphImagePath(const std::filesystem::path& dataFolder, const std::string& code);
 
 // STEM.png, the file's name within the glyph folder.

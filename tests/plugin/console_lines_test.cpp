@@ -118,6 +118,26 @@ INSTANTIATE_TEST_SUITE_P(Folders, GlyphFolder,
                                          GlyphFolderCase{"missing_with_text_chosen", false, nullptr, "\" not found", true}),
                          [](const auto& info) { return info.param.label; });
 
+// A set copied one folder too deep: the line says where it is and where it goes.
+TEST_F(ConsoleLines, AGlyphSetOneFolderTooDeepIsNamed) {
+    const auto data = scratch.path() / "data";
+    std::filesystem::create_directories(data / "data" / "assets" / "png");
+    std::ofstream(data / "data" / "assets" / "png" / "65.png") << "png";
+    writeFontList(data, {kDejaVuSans});
+    world.dataFolder = data;
+    plugin.onLoad();
+    plugin.onUnload();
+    std::vector<std::string> folderLines;
+    for (const auto& line : logLines()) {
+        if (line.starts_with(veltrona::kLogGlyphFolderBefore)) folderLines.push_back(line);
+    }
+    EXPECT_EQ(folderLines, std::vector<std::string>{veltrona::kLogGlyphFolderBefore + displayText(data / "assets" / "png") +
+                                                    "\" not found; a glyph set is in \"" +
+                                                    displayText(data / "data" / "assets" / "png") +
+                                                    "\": move that assets folder into \"" + displayText(data) +
+                                                    "\"; names are set as text"});
+}
+
 // --- Failures stay inside the plugin --------------------------------------------------
 
 TEST_F(ConsoleLines, AFailedTeamChangeIsLoggedAndLeavesTheRowsAsTheyWere) {

@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::size_t kFileColumn = 9;
 constexpr std::size_t kColumnGap = 2;
-// Where a player may have put the glyph set instead: the data folder's own folders, a
-// handful of which are looked into, and its parent.
-constexpr std::size_t kNeighboursLooked = 64;
 constexpr char kTextHint[] =
     "  Glyph images stand apart, one a character, left to right: the plugin sets these names whole, as "
     "text, by itself where the machine has fonts for them (\"Veltrona allglyphs\" keeps them on glyph "
@@ -83,27 +80,6 @@ std::size_t fileColumn(const std::vector<NameCheck>& checks) {
 }
 
 std::string folderText(const std::filesystem::path& folder) { return '"' + displayText(folder) + '"'; }
-
-// A data folder near the one given whose glyph folder has images: the player's set copied
-// one folder too deep (data\data\assets\png), or --data given one folder too high or low.
-std::optional<std::filesystem::path> nearbyDataFolder(const std::filesystem::path& dataFolder) {
-    std::vector<std::filesystem::path> candidates;
-    std::error_code error;
-    auto absolute = std::filesystem::absolute(dataFolder, error).lexically_normal();
-    if (error) return std::nullopt;
-    // "C:\Tessarin\data\" names the same folder as without its last separator.
-    if (!absolute.has_filename()) absolute = absolute.parent_path();
-    if (absolute.has_parent_path() && absolute.parent_path() != absolute)
-        candidates.push_back(absolute.parent_path());
-    for (std::filesystem::directory_iterator entry(absolute, error), end;
-         !error && entry != end && candidates.size() <= kNeighboursLooked; entry.increment(error)) {
-        if (entry->is_directory(error)) candidates.push_back(entry->path());
-    }
-    for (const auto& candidate : candidates) {
-        if (inspectGlyphFolder(glyphFolder(candidate)) == GlyphFolderState::ready) return candidate;
-    }
-    return std::nullopt;
-}
 
 // What the plugin would say of a glyph folder without images, and where the set may be.
 void printUnusableFolder(const std::filesystem::path& dataFolder, GlyphFolderState state, std::ostream& out) {
