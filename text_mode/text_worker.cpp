@@ -1,10 +1,9 @@
 #include "text_worker.h"
 
-#include <algorithm>
 #include <exception>
-#include <string_view>
 #include <utility>
 
+#include "glyphs_or_text.h"
 #include "name_cache.h"
 #include "name_image.h"
 #include "path_text.h"
@@ -142,19 +141,6 @@ void TextWorker::run() {
 }
 
 namespace {
-bool any(std::u32string_view chars, auto&& predicate) {
-    return std::any_of(chars.begin(), chars.end(), predicate);
-}
-
-// Whether the name's glyph files draw it better than the image: the image boxes a character
-// they draw, or, for a name set only for its missing glyph files, every one of those.
-bool glyphsDrawBetter(const NameRequest& request, std::u32string_view boxed) {
-    const auto missing = [&](char32_t c) { return request.missingChars.find(c) != std::u32string::npos; };
-    if (any(boxed, [&](char32_t c) { return !missing(c); })) return true;
-    if (!request.onlyForMissing || boxed.empty()) return false;
-    return !any(request.missingChars, [&](char32_t c) { return boxed.find(c) == std::u32string_view::npos; });
-}
-
 // A name set with boxes is kept under a name of its own, which the next load does not look
 // for: it is set again then, with the fonts installed by then.
 constexpr char kBoxedIdentity[] = "|boxed";
@@ -178,7 +164,7 @@ void TextWorker::work(NameRequest& request) {
             return;
         }
         auto boxed = boxedCharacters(request.name, set.layout);
-        if (glyphsDrawBetter(request, boxed)) {
+        if (glyphFilesDrawBetter(request.missingChars, request.onlyForMissing, boxed)) {
             request.state.store(NameState::glyphsBetter, std::memory_order_release);
             return;
         }
