@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Veltrona.h"
 #include "glyph_file.h"
 #include "name_size.h"
@@ -6,8 +8,6 @@
 #include "player_glyphs.h"
 #include "printable.h"
 #include "utf8.h"
-
-#include <utility>
 
 namespace {
 // A missing glyph as the player can look for it: the character and its file's name.
@@ -110,17 +110,18 @@ void Veltrona::drawFrame(CanvasWrapper canvas) {
 
 void Veltrona::reportGlyphFolder(GlyphFolderState state) {
     if (state == GlyphFolderState::ready) return;
-    const auto folder = glyphFolder(dataFolder());
+    const auto data = dataFolder();
+    const auto folder = glyphFolder(data);
     std::string line = veltrona::kLogGlyphFolderBefore;
     line += escapeControls(displayText(folder));
     line += state == GlyphFolderState::missing ? veltrona::kLogGlyphFolderMissing
                                                : veltrona::kLogGlyphFolderEmpty;
     // A set copied one folder too deep is the usual mistake: the line says where it went.
-    if (auto nearby = nearbyDataFolder(dataFolder())) {
+    if (auto nearby = nearbyDataFolder(data)) {
         line += veltrona::kLogGlyphSetNearBefore;
         line += escapeControls(displayText(glyphFolder(*nearby)));
         line += veltrona::kLogGlyphSetNearMove;
-        line += escapeControls(displayText(dataFolder()));
+        line += escapeControls(displayText(data));
         line += '"';
     }
     if (text_.choice == NamesChoice::glyphs) line += veltrona::kLogGlyphFolderAsText;
