@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -50,6 +51,9 @@ std::wstring quoted(const std::wstring& argument) {
     return result;
 }
 
+constexpr int kStartAttempts = 3;
+constexpr DWORD kStartRetryMilliseconds = 200;
+
 HANDLE inheritableFile(const std::filesystem::path& file) {
     SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     return CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
@@ -70,12 +74,26 @@ int spawn(const std::filesystem::path& program, const std::vector<std::string>& 
     startup.hStdError = errFile;
     PROCESS_INFORMATION process{};
     DWORD status = static_cast<DWORD>(-1);
-    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &process)) {
+    // Wine now and then refuses to start a process while the other core is busy starting its
+    // own (seen once in CI, the runner never started): a start is tried a few times, and a
+    // refusal that lasts is said on the child's standard error, where the test shows it.
+    bool started = false;
+    DWORD startError = 0;
+    for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
+        if (attempt > 0) Sleep(kStartRetryMilliseconds);
+        started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &process) != 0;
+        if (!started) startError = GetLastError();
+    }
+    if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         GetExitCodeProcess(process.hProcess, &status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+    } else {
+        const std::string why = "CreateProcessW failed with error " + std::to_string(startError) + "\n";
+        DWORD written = 0;
+        WriteFile(errFile, why.data(), static_cast<DWORD>(why.size()), &written, nullptr);
     }
     CloseHandle(outFile);
     CloseHandle(errFile);
