@@ -88,7 +88,7 @@ void BM_NameReady(benchmark::State& state) {
     fs::remove_all(cache);
     sim::World world;
     TextWorker worker(
-        [](TextWorker::FontsReport&) {
+        [](FontsReport&) {
             return std::make_unique<TextFonts>(findDefaultFonts(defaultFontChain()).installed);
         },
         cache);

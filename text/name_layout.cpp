@@ -110,7 +110,7 @@ std::size_t ellipsisFont(const TextFonts& fonts) {
 
 bool isSpace(char32_t cp) {
     return cp == U'\t' || hb_unicode_general_category(hb_unicode_funcs_get_default(), cp) ==
-                               HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
+                              HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
 }
 
 // Shapes runs of a name, each cluster with the first font that has every character of it as
@@ -119,7 +119,10 @@ bool isSpace(char32_t cp) {
 class Shaper {
 public:
     Shaper(TextFonts& fonts, const std::vector<char32_t>& text, std::optional<std::size_t> ellipsisAt)
-        : fonts(fonts), text(text), codes(text.begin(), text.end()), ellipsisAt(ellipsisAt),
+        : fonts(fonts),
+          text(text),
+          codes(text.begin(), text.end()),
+          ellipsisAt(ellipsisAt),
           buffer(fonts.shapingBuffer()) {}
 
     // The run's glyphs, left to right as seen.
@@ -353,15 +356,20 @@ std::u32string boxedCharacters(std::string_view name, const NameLayout& layout) 
     bool cut = false;
     const auto text = nameCodePoints(name, cut);
     std::vector<std::uint32_t> starts;
-    for (const auto& glyph : layout.glyphs) starts.push_back(glyph.cluster);
-    std::sort(starts.begin(), starts.end());
-    std::u32string boxed;
+    std::vector<std::uint32_t> boxes;
     for (const auto& glyph : layout.glyphs) {
-        if (glyph.glyph != 0) continue;
+        starts.push_back(glyph.cluster);
+        if (glyph.glyph == 0) boxes.push_back(glyph.cluster);
+    }
+    std::sort(starts.begin(), starts.end());
+    // The glyphs stand as seen; right-to-left runs are read back in the name's order.
+    std::sort(boxes.begin(), boxes.end());
+    std::u32string boxed;
+    for (const auto cluster : boxes) {
         // A cluster runs to the next one's start, in the name's order.
-        const auto next = std::upper_bound(starts.begin(), starts.end(), glyph.cluster);
+        const auto next = std::upper_bound(starts.begin(), starts.end(), cluster);
         const std::size_t end = next == starts.end() ? text.size() : *next;
-        for (std::size_t i = glyph.cluster; i < end && i < text.size(); ++i) {
+        for (std::size_t i = cluster; i < end && i < text.size(); ++i) {
             if (isDefaultIgnorable(text[i]) || boxed.find(text[i]) != std::u32string::npos) continue;
             boxed += text[i];
         }

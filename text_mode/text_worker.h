@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "name_fonts.h"
 #include "name_text.h"
 #include "png_writer.h"
 #include "text_fonts.h"
@@ -21,20 +22,11 @@
 // makes the textures from the files it leaves.
 class TextWorker {
 public:
-    // What opening the fonts has to tell the player: lines of the font list that cannot be
-    // used, fonts that would not open; and whether the fonts were the player's own list.
-    struct FontsReport {
-        std::vector<std::string> lines;
-        bool fromList = false;
-    };
-
-    // Makes the fonts on the worker's own thread, so that the switch costs the game thread
-    // nothing: reading a list, mapping fonts and finding the system's may take a while.
-    // Without fonts (none, or the opener threw) no name is set.
-    using FontsOpener = std::function<std::unique_ptr<TextFonts>(FontsReport& report)>;
-
     enum class FontsState { opening, ready, noListedFont, noFont };
 
+    // `openFonts` runs on the worker's own thread, so that the switch costs the game thread
+    // nothing: reading a list, mapping fonts and finding the system's may take a while.
+    // Without fonts (none, or the opener threw) no name is set.
     TextWorker(FontsOpener openFonts, std::filesystem::path cacheFolder);
     // Drops the work not yet started and waits for the thread.
     ~TextWorker();

@@ -164,6 +164,14 @@ TEST(NameLayout, ABoxStandsForWhatNoFontHas) {
     EXPECT_GT(laid.glyphs[1].advance, 0);
 }
 
+// Seen right to left, told in the name's order: the player reads the list as typed.
+TEST(NameLayout, BoxedCharactersAreToldInTheNamesOrder) {
+    const std::string name = "\u05C8\u05C9\u05CA";  // unassigned, right to left by default
+    const auto laid = layout(name);
+    ASSERT_EQ(clustersOf(laid), (std::vector<std::uint32_t>{2, 1, 0}));
+    EXPECT_EQ(boxedCharacters(name, laid), U"\u05C8\u05C9\u05CA");
+}
+
 TEST(NameLayout, LatinTakesItsFontsAdvancesNotCells) {
     EXPECT_LT(layout("il").width * 2, layout("WM").width);
 }
@@ -242,8 +250,8 @@ TEST_P(EllipsisFont, IsLowAndNotAfterASpace) {
     fonts.setSize(kPixelsPerEm);
     const auto& latin = fonts.at(kDejaVu);
     const auto ellipsisGlyph = FT_Get_Char_Index(latin.face, 0x2026);
-    const FT_Pos bound =
-        layoutName(fonts, c.kept + " ", kNoBound).width + hb_font_get_glyph_h_advance(latin.shaper, ellipsisGlyph);
+    const FT_Pos bound = layoutName(fonts, c.kept + " ", kNoBound).width +
+                         hb_font_get_glyph_h_advance(latin.shaper, ellipsisGlyph);
     const auto laid = layoutName(fonts, c.kept + " " + c.rest, bound, CutMark::ellipsis);
     ASSERT_TRUE(laid.cut);
     const auto clusters = clustersOf(laid);
@@ -254,13 +262,15 @@ TEST_P(EllipsisFont, IsLowAndNotAfterASpace) {
         EXPECT_EQ(glyph.glyph, ellipsisGlyph);
     }
     std::size_t error = 0;
-    EXPECT_EQ(last, utf8::decode(c.kept, error).value().size()) << "the ellipsis is not right after the words";
+    EXPECT_EQ(last, utf8::decode(c.kept, error).value().size())
+        << "the ellipsis is not right after the words";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, EllipsisFont,
     testing::Values(EllipsisFontCase{"after_latin", "Jos\u00E9 Mart\u00EDnez", "Pawe\u0142 Nowak"},
-                    EllipsisFontCase{"after_arabic", "\u0639\u0628\u062F \u0627\u0644\u0631\u062D\u0645\u0646",
+                    EllipsisFontCase{"after_arabic",
+                                     "\u0639\u0628\u062F \u0627\u0644\u0631\u062D\u0645\u0646",
                                      "\u0627\u0644\u0645\u0647\u064A\u0628"},
                     EllipsisFontCase{"after_devanagari", "\u092A\u094D\u0930\u093F\u092F\u093E",
                                      "\u0936\u0930\u094D\u092E\u093E"}),

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <set>
 #include <system_error>
 
 #include "build_line.h"
 #include "drawn_glyphs.h"
+#include "font_list.h"
 #include "glyph_files.h"
 #include "glyph_mode_reading.h"
+#include "name_way.h"
 #include "names_file.h"
 #include "path_text.h"
 #include "printable.h"
@@ -19,9 +22,9 @@ namespace {
 constexpr std::size_t kFileColumn = 9;
 constexpr std::size_t kColumnGap = 2;
 constexpr char kTextHint[] =
-    "  Glyph images stand apart, one a character, left to right: the plugin sets these names whole, as "
-    "text, by itself where the machine has fonts for them (\"Veltrona allglyphs\" keeps them on glyph "
-    "images).\n";
+    "  Glyph images stand apart, one a character, left to right: the plugin sets the names that read "
+    "right only as text whole, by itself, where this machine's fonts have them (\"Veltrona allglyphs\" "
+    "keeps them on glyph images).\n";
 
 std::vector<std::string> allNames(const CheckOptions& options) {
     auto names = options.names;
@@ -144,6 +147,69 @@ void printMissing(const std::map<std::filesystem::path, MissingFile>& missing, s
     }
 }
 
+std::string countOf(std::size_t n, const char* thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+// The fonts the names set as text would be set with, or why there are none, with what their
+// list had to say.
+void printFonts(const CheckFonts& fonts, const std::filesystem::path& dataFolder, std::ostream& out) {
+    if (!fonts.tried) return;
+    if (fonts.fonts) {
+        out << "Fonts for names set as text"
+            << (fonts.report.fromList ? ", from " + folderText(fontListFile(dataFolder)) : "") << ":";
+        // The main font by its path; the chain's others by file name, or a line would hold twenty paths.
+        const auto& chain = *fonts.fonts;
+        out << " " << folderText(chain.at(0).source.path);
+        if (chain.size() > 1) {
+            out << " and " << chain.size() - 1 << " more (";
+            for (std::size_t i = 1; i < chain.size(); ++i)
+                out << (i == 1 ? "" : ", ") << displayText(chain.at(i).source.path.filename());
+            out << ")";
+        }
+        out << "; the machine's other fonts for what they lack.\n";
+    } else if (fonts.report.fromList) {
+        out << "No font of " << folderText(fontListFile(dataFolder))
+            << " opens: the names that need text are drawn from glyph files.\n";
+    } else {
+        out << "No font on this machine to set names as text: they are drawn from glyph files.\n";
+    }
+    for (const auto& line : fonts.report.lines) out << "  " << escapeControls(line) << "\n";
+}
+
+struct WayCounts {
+    std::size_t glyphFiles = 0;
+    std::size_t text = 0;
+    std::size_t gaps = 0;
+    std::size_t textOnly = 0;  // read right only as text, whichever way they are drawn
+};
+
+WayCounts countWays(const std::vector<NameWay>& ways) {
+    WayCounts counts;
+    for (const auto& way : ways) {
+        ++(way.drawnAs == DrawnAs::text ? counts.text : counts.glyphFiles);
+        if (way.gaps) ++counts.gaps;
+        if (way.fault != GlyphModeFault::none) ++counts.textOnly;
+    }
+    return counts;
+}
+
+// How the plugin draws the names here, by the choice kept in the data folder.
+void printWays(const std::vector<NameWay>& ways, NamesChoice choice, const CheckFonts& fonts,
+               const std::filesystem::path& dataFolder, std::ostream& out) {
+    const auto counts = countWays(ways);
+    out << "On this machine the plugin draws " << countOf(counts.glyphFiles, "name")
+        << " from glyph files and sets " << counts.text << " as text; " << counts.gaps
+        << " with gaps (a character drawn neither way).\n";
+    printFonts(fonts, dataFolder, out);
+    if (choice == NamesChoice::allGlyphs) {
+        out << "  \"Veltrona allglyphs\" is chosen in " << folderText(settingsFile(dataFolder))
+            << ": every name is drawn from glyph files.\n";
+    } else if (choice == NamesChoice::glyphs && counts.textOnly > 0) {
+        out << kTextHint;
+    }
+}
+
 }  // namespace
 
 std::vector<NameCheck> checkNames(const std::vector<std::string>& names,
@@ -162,6 +228,16 @@ std::vector<NameCheck> checkNames(const std::vector<std::string>& names,
 int runCheck(const CheckOptions& options, std::ostream& out) {
     auto checks = checkNames(allNames(options), options.dataFolder);
     const auto whole = static_cast<std::size_t>(std::count_if(checks.begin(), checks.end(), isWhole));
+    const auto choice = readSettings(settingsFile(options.dataFolder)).settings.names;
+    CheckFonts fonts{options.openFonts, {}, {}, false};
+    if (!fonts.open) {
+        fonts.open = [dataFolder = options.dataFolder](FontsReport& report) {
+            auto system = std::make_shared<SystemFonts>(systemFontIndexFile(dataFolder));
+            return openNameFonts(dataFolder, system, report);
+        };
+    }
+    std::vector<NameWay> ways;
+    for (const auto& check : checks) ways.push_back(nameWay(check, choice, fonts));
 
     // With no image to be found, every file would be listed as missing: the folder is what
     // to fix.
@@ -169,6 +245,7 @@ int runCheck(const CheckOptions& options, std::ostream& out) {
     if (auto state = inspectGlyphFolder(folder); state != GlyphFolderState::ready) {
         printUnusableFolder(options.dataFolder, state, out);
         printWholeCount(whole, checks.size(), out);
+        printWays(ways, choice, fonts, options.dataFolder, out);
         return exitStatus(options, whole, checks.size(), whole < checks.size());
     }
 
@@ -176,17 +253,11 @@ int runCheck(const CheckOptions& options, std::ostream& out) {
     const auto width = static_cast<int>(fileColumn(checks));
     std::set<std::filesystem::path> files;
     std::map<std::filesystem::path, MissingFile> missing;
-    std::size_t wholeButTextOnly = 0;
     for (std::size_t n = 0; n < checks.size(); ++n) {
         const auto& check = checks[n];
         // A name's control characters would act on the terminal (retitle it, recolour it),
         // so they are shown as escapes; the character list names them by code point.
-        out << escapeControls(check.name);
-        if (auto fault = glyphModeFault(check.name); fault != GlyphModeFault::none) {
-            out << "  (reads right only as text: " << describeGlyphModeFault(fault) << ")";
-            if (isWhole(check)) ++wholeButTextOnly;
-        }
-        out << "\n";
+        out << escapeControls(check.name) << describeNameWay(ways[n], choice) << "\n";
         if (check.glyphs.empty()) out << "  (no glyphs)\n";
         for (const auto& glyph : check.glyphs) {
             out << "  " << std::left << std::setw(width) << glyph.file.filename().string()
@@ -213,8 +284,7 @@ int runCheck(const CheckOptions& options, std::ostream& out) {
         printMissing(missing, out);
     }
     printWholeCount(whole, checks.size(), out);
-    if (wholeButTextOnly > 0)
-        out << "drawn whole, but read right only as text: " << wholeButTextOnly << "\n" << kTextHint;
+    printWays(ways, choice, fonts, options.dataFolder, out);
     if (auto characters = missingCharacters(missing); !characters.empty()) {
         const bool onlyFromFile = options.names.empty() && options.namesFile;
         out << "To draw the missing files:\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "name_fonts.h"
+
 struct CheckOptions {
     std::filesystem::path dataFolder;
     std::vector<std::string> names;
@@ -13,6 +15,8 @@ struct CheckOptions {
     // Succeed when at least this share of the names (in percent) is drawn whole, even with
     // files missing: how a glyph set's coverage of a list of names is held to a bar.
     std::optional<double> atLeastPercent;
+    // The fonts names are set as text with; unset, found as the plugin finds them.
+    FontsOpener openFonts;
 };
 
 struct GlyphFileStatus {
@@ -39,10 +43,12 @@ std::vector<NameCheck> checkNames(const std::vector<std::string>& names,
                                   const std::filesystem::path& dataFolder);
 
 // Names the glyph folder, then prints every name with each glyph's file and character,
-// marking the missing files and the names that read right only as text, then a summary that
+// marking the missing files and how the plugin draws the name on this machine (set as text,
+// or from glyph files though it reads right only as text, and why), then a summary that
 // lists each missing file with its character and the name it came from. Names are printed
 // with their control characters escaped (\x1b, \u009b), so that none reaches the terminal.
-// Then how many names are drawn whole, how many of those read right only as text, and when
+// Then how many names glyph files draw whole, how many the plugin draws from glyph files and
+// how many as text (with the fonts it uses), how many with gaps, and when
 // files are missing, the build command line that draws them. A glyph folder that is not
 // there or holds no image is said in one line instead of listing every file. Returns 1 when
 // any file is missing (or, with atLeastPercent, when fewer names than that are whole), else

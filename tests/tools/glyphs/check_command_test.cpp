@@ -6,17 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "glyph_code_splitter.h"
 #include "build_line.h"
 #include "cli.h"
+#include "glyph_code_splitter.h"
 #include "glyph_files.h"
+#include "path_text.h"
 #include "scratch_folder.h"
+#include "settings_file.h"
 #include "test_fonts.h"
 
 #if !defined(_WIN32)
@@ -35,6 +38,16 @@ protected:
 
     ScratchFolder data;
 };
+
+// Fonts as the test gives them, without the machine's: what check says does not depend on
+// what is installed. No chain: no font opens.
+FontsOpener fixedFonts(std::vector<FontSource> chain, int* opened = nullptr) {
+    return [chain, opened](FontsReport&) -> std::unique_ptr<TextFonts> {
+        if (opened != nullptr) ++*opened;
+        if (chain.empty()) return nullptr;
+        return std::make_unique<TextFonts>(chain);
+    };
+}
 
 TEST_F(GlyphCheck, ListsEachGlyphsCodeAndFileAndWhetherItIsThere) {
     auto checks = checkNames({"A\xE3\x81\x82", "\x80"}, data.path());
@@ -140,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Links, OwnFileChoice,
 // are what a user reads. {f} stands for the glyph folder, {d} for the data folder, {ff} for
 // a lone 0xFF byte.
 constexpr char kCheckOutput[] = R"(Glyph folder "{f}"
-Ваня🔥
+Ваня🔥  (set as text: glyph files missing; no font here has 🔥 U+1F525)
   412.png       В U+0412
   430.png       а U+0430
   43d.png       н U+043D
@@ -149,9 +162,9 @@ constexpr char kCheckOutput[] = R"(Glyph folder "{f}"
 Aą
   65.png        A U+0041
   105.png       ą U+0105  own file u105.png MISSING; i's 105.png stands in
-{ff}
+{ff}  (set as text: glyph files missing)
   ffffffff.png  bytes that are not UTF-8 (u\ffffffff)  MISSING
-🔥Ąą
+🔥Ąą  (set as text: glyph files missing; no font here has 🔥 U+1F525)
   1f525.png     🔥 U+1F525  MISSING
   104.png       Ą U+0104  MISSING, and so is its own file u104.png
   105.png       ą U+0105  own file u105.png MISSING; i's 105.png stands in
@@ -162,6 +175,8 @@ Aą
   u104.png      for Ą U+0104 in "🔥Ąą"
   u105.png      for ą U+0105 in "Aą" and 1 other name; i's 105.png stands in
 0 of 4 names (0.0 %) drawn whole.
+On this machine the plugin draws 1 name from glyph files and sets 3 as text; 3 with gaps (a character drawn neither way).
+Fonts for names set as text: "{font}"; the machine's other fonts for what they lack.
 To draw the missing files:
 veltrona-glyphs build --data "{d}" --missing --chars U+0104-U+0105,U+044F,U+1F525
 )";
@@ -178,13 +193,14 @@ TEST_F(GlyphCheck, LinesUpItsColumnsAndNamesWhatEachMissingFileIsFor) {
     for (const char* stem : {"105", "412", "430", "43d"}) {
         std::ofstream(folder / (std::string(stem) + ".png")) << "png";
     }
-    CheckOptions options{data.path(), {"Ваня🔥", "Aą", "\xFF", "🔥Ąą"}, {}, {}};
+    CheckOptions options{data.path(), {"Ваня🔥", "Aą", "\xFF", "🔥Ąą"}, {}, {}, fixedFonts({{kDejaVuSans}})};
     std::ostringstream out;
     EXPECT_EQ(runCheck(options, out), 1);
 
     auto expected =
         replaceAll(replaceAll(replaceAll(kCheckOutput, "{f}", folder.string()), "{d}", data.path().string()),
                    "{ff}", std::string(1, '\xFF'));
+    expected = replaceAll(expected, "{font}", displayText(kDejaVuSans));
     EXPECT_EQ(out.str(), expected);
 }
 
@@ -201,7 +217,8 @@ class CheckBar : public GlyphCheck, public testing::WithParamInterface<BarCase> 
 
 TEST_P(CheckBar, PassesWhenEnoughNamesAreWhole) {
     std::ofstream(glyphFolder(data.path()) / "65.png") << "png";
-    CheckOptions options{data.path(), {"A", "AA", "AAA", "A\xD0\xAF"}, {}, GetParam().atLeast};
+    CheckOptions options{
+        data.path(), {"A", "AA", "AAA", "A\xD0\xAF"}, {}, GetParam().atLeast, fixedFonts({{kDejaVuSans}})};
     std::ostringstream out;
     EXPECT_EQ(runCheck(options, out), GetParam().status);
     EXPECT_NE(out.str().find("\n3 of 4 names (75.0 %) drawn whole.\n"), std::string::npos) << out.str();
@@ -219,7 +236,8 @@ TEST_F(GlyphCheck, ShowsTheControlCharactersOfNamesAsEscapes) {
                           "\xC2\x9B"
                           "31mA\x7F"},
                          {},
-                         {}};
+                         {},
+                         fixedFonts({{kDejaVuSans}})};
     std::ostringstream out;
     runCheck(options, out);
     const auto text = out.str();
@@ -230,8 +248,8 @@ TEST_F(GlyphCheck, ShowsTheControlCharactersOfNamesAsEscapes) {
         EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F) << "byte " << int(byte) << " at " << i;
         EXPECT_FALSE(byte == 0xC2 && next >= 0x80 && next <= 0x9F) << "C1 control at " << i;
     }
-    EXPECT_NE(text.find("\nA\\x1b]0;retitled\\x07B\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n\\u009b31mA\\x7f\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nA\\x1b]0;retitled\\x07B  ("), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\\u009b31mA\\x7f  ("), std::string::npos) << text;
     EXPECT_NE(text.find(" in \"A\\x1b]0;retitled\\x07B\"\n"), std::string::npos) << text;
 }
 
@@ -282,7 +300,7 @@ TEST_P(UnusableGlyphFolder, IsNamedFirstInOneLine) {
         std::ofstream(glyphFolder(setIn) / "65.png") << "png";
     }
 
-    CheckOptions options{given, {"AB", "A"}, {}, {}};
+    CheckOptions options{given, {"AB", "A"}, {}, {}, fixedFonts({{kDejaVuSans}})};
     std::ostringstream out;
     EXPECT_EQ(runCheck(options, out), 1);
     const auto text = out.str();
@@ -290,7 +308,13 @@ TEST_P(UnusableGlyphFolder, IsNamedFirstInOneLine) {
     EXPECT_TRUE(text.starts_with(firstLine + "\n")) << text;
     EXPECT_NE(text.find(replaceAll(c.hint, "{n}", setIn.string())), std::string::npos) << text;
     EXPECT_EQ(text.find("MISSING"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("\n0 of 2 names (0.0 %) drawn whole.\n")) << text;
+    // The plugin sets every name as text: no glyph file loads.
+    EXPECT_NE(
+        text.find("\n0 of 2 names (0.0 %) drawn whole.\n"
+                  "On this machine the plugin draws 0 names from glyph files and sets 2 as text; 0 with "
+                  "gaps (a character drawn neither way).\n"),
+        std::string::npos)
+        << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,39 +348,114 @@ void giveEveryFile(const std::vector<std::string>& names, const std::filesystem:
     }
 }
 
-TEST_F(GlyphCheck, CountsWholeNamesThatReadRightOnlyAsTextApart) {
+TEST_F(GlyphCheck, CountsTheNamesEachWayThePluginDrawsThemHere) {
     const std::vector<std::string> names{
         "Ali",
-        "\u0639\u0644\u064A",                          // Arabic
-        "\u05E9\u05DC\u05D5\u05DD",                    // Hebrew
-        "\U0001F1EF\U0001F1F5",                        // a flag
-        "\U0001F468\u200D\U0001F469\u200D\U0001F467",  // a family joined with U+200D
-        "Zoe\u0308",                                   // a combining mark
-        "\u0928\u092E\u0938\u094D\u0924\u0947",        // Devanagari with its signs
-        "さくら",
+        "\u0639\u0644\u064A",        // Arabic
+        "\u05E9\u05DC\u05D5\u05DD",  // Hebrew
+        "\U0001F1EF\U0001F1F5",      // a flag the fonts box: kept on its glyph files
+        "Zoe\u0308",                 // a combining mark
+        "\u3055\u304F\u3089",
     };
     giveEveryFile(names, data.path());
-    // Not whole: not counted apart, whatever its script.
     auto withMissing = names;
-    withMissing.push_back("\u05D0\u05D1\u05D2\u05D3");
+    withMissing.push_back("Bj\u00F6rn");   // ö has no file; the font sets it
+    withMissing.push_back("A\U00013000");  // neither a file nor a font has the hieroglyph
 
-    CheckOptions options{data.path(), withMissing, {}, 88.0};
+    CheckOptions options{data.path(), withMissing, {}, 75.0, fixedFonts({{kNotoSansArabic}, {kDejaVuSans}})};
     std::ostringstream out;
-    EXPECT_EQ(runCheck(options, out), 0) << "--at-least still counts them whole";
+    EXPECT_EQ(runCheck(options, out), 0) << "--at-least still counts glyph files drawn whole";
     const auto text = out.str();
     EXPECT_NE(
-        text.find("\n8 of 9 names (88.9 %) drawn whole.\n"
-                  "drawn whole, but read right only as text: 6\n"
-                  "  Glyph images stand apart, one a character, left to right: the plugin sets these names "
-                  "whole, as text, by itself where the machine has fonts for them (\"Veltrona allglyphs\" "
-                  "keeps them on glyph images).\n"),
+        text.find("\n6 of 8 names (75.0 %) drawn whole.\n"
+                  "On this machine the plugin draws 4 names from glyph files and sets 4 as text; 1 with "
+                  "gaps (a character drawn neither way).\n"),
         std::string::npos)
         << text;
-    EXPECT_NE(text.find("\n\u0639\u0644\u064A  (reads right only as text: right to left)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\n  Glyph images stand apart, one a character, left to right: the plugin sets the names "
+                  "that read right only as text whole, by itself, where this machine's fonts have them "
+                  "(\"Veltrona allglyphs\" keeps them on glyph images).\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\nAli\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n\u3055\u304F\u3089\n"), std::string::npos) << text;
+}
+
+// ---- Each name's note: how the plugin draws it on this machine, and why.
+
+enum class Files { All, NoneForNonAscii };
+
+struct WayCase {
+    const char* label;
+    std::string name;
+    std::vector<FontSource> fonts;  // none: no font opens
+    const char* choice;             // the names= line of settings.txt, or "" for none
+    Files files;
+    std::string note;  // after the name, on its line
+
+    friend void PrintTo(const WayCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class NameWayNote : public GlyphCheck, public testing::WithParamInterface<WayCase> {};
+
+TEST_P(NameWayNote, SaysHowThePluginDrawsIt) {
+    const auto& c = GetParam();
+    if (c.files == Files::All) {
+        giveEveryFile({c.name}, data.path());
+    } else {
+        giveEveryFile({"Bjrn"}, data.path());
+    }
+    if (*c.choice != '\0') {
+        std::filesystem::create_directories(settingsFile(data.path()).parent_path());
+        std::ofstream(settingsFile(data.path())) << "names=" << c.choice << "\n";
+    }
+    CheckOptions options{data.path(), {c.name}, {}, {}, fixedFonts(c.fonts)};
+    std::ostringstream out;
+    runCheck(options, out);
+    EXPECT_NE(out.str().find("\n" + c.name + c.note + "\n"), std::string::npos) << out.str();
+}
+
+const std::vector<FontSource> kDejaVu{{kDejaVuSans}};
+const std::vector<FontSource> kArabicOnly{{kNotoSansArabic}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameWayNote,
+    testing::Values(
+        WayCase{"plain", "Ali", kDejaVu, "", Files::All, ""},
+        WayCase{"right_to_left_set", "\u0639\u0644\u064A", kArabicOnly, "", Files::All,
+                "  (set as text: right to left)"},
+        WayCase{"right_to_left_without_its_font", "\u05E9\u05DC", kArabicOnly, "", Files::All,
+                "  (reads right only as text: right to left; drawn from glyph files: no font here has \u05E9 "
+                "U+05E9, \u05DC U+05DC)"},
+        WayCase{
+            "no_font_at_all",
+            "\u05E9\u05DC",
+            {},
+            "",
+            Files::All,
+            "  (reads right only as text: right to left; drawn from glyph files: no font here to set it)"},
+        WayCase{"missing_file_the_font_has", "Bj\u00F6rn", kDejaVu, "", Files::NoneForNonAscii,
+                "  (set as text: glyph files missing)"},
+        // Set as text it would show a box where the row shows a gap: nothing gained.
+        WayCase{"missing_file_no_font_has", "Bj\U00013000rn", kArabicOnly, "", Files::NoneForNonAscii, ""},
+        WayCase{"every_name_from_glyph_files", "\u0639\u0644\u064A", kArabicOnly, "allglyphs", Files::All,
+                "  (reads right only as text: right to left; drawn from glyph files, as allglyphs asks)"},
+        WayCase{"every_name_as_text", "Ali", kDejaVu, "text", Files::All, "  (set as text)"},
+        WayCase{"as_text_with_a_box", "Ali\U00013000", kDejaVu, "text", Files::All,
+                "  (set as text; no font here has \U00013000 U+13000)"}),
+    [](const testing::TestParamInfo<WayCase>& info) { return info.param.label; });
+
+// A lobby whose glyph files draw every name opens no font, as the plugin starts no worker.
+TEST_F(GlyphCheck, OpensNoFontForPlainNames) {
+    const std::vector<std::string> names{"Ali", "\u3055\u304F\u3089", "\u00C9lise"};
+    giveEveryFile(names, data.path());
+    int opened = 0;
+    CheckOptions options{data.path(), names, {}, {}, fixedFonts({{kDejaVuSans}}, &opened)};
+    std::ostringstream out;
+    EXPECT_EQ(runCheck(options, out), 0);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(out.str().find("Fonts for names"), std::string::npos) << out.str();
 }
 
 // ---- The build line check ends with.

@@ -1,0 +1,96 @@
+#include "name_way.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "glyph_file.h"
+#include "glyph_files.h"
+#include "glyphs_or_text.h"
+#include "name_layout.h"
+
+namespace {
+
+// Which characters are boxes does not depend on the size; a size the fonts set quickly.
+constexpr int kCheckPixelsPerEm = 32;
+
+TextFonts* openedFonts(CheckFonts& fonts) {
+    if (!fonts.tried) {
+        fonts.tried = true;
+        try {
+            fonts.fonts = fonts.open(fonts.report);
+        } catch (const std::exception& error) {
+            fonts.report.lines.emplace_back(error.what());
+        }
+        if (fonts.fonts) fonts.fonts->setSize(kCheckPixelsPerEm);
+    }
+    return fonts.fonts.get();
+}
+
+std::string describeCharacters(const std::u32string& characters) {
+    std::string text;
+    for (const auto c : characters) {
+        if (!text.empty()) text += ", ";
+        text += describeGlyphCode(glyphCodeOf(c));
+    }
+    return text;
+}
+
+}  // namespace
+
+NameWay nameWay(const NameCheck& check, NamesChoice choice, CheckFonts& fonts) {
+    NameWay way;
+    way.fault = glyphModeFault(check.name);
+    // As the plugin sees a row: a file it cannot load is missing; an ASCII stand-in loads.
+    std::u32string missing;
+    bool anyMissing = false;
+    for (const auto& glyph : check.glyphs) {
+        if (glyph.present) continue;
+        anyMissing = true;
+        if (auto c = characterOfGlyphCode(glyph.code)) missing += *c;
+    }
+    const bool glyphGaps = std::any_of(check.glyphs.begin(), check.glyphs.end(),
+                                       [](const GlyphFileStatus& glyph) { return !glyph.complete(); });
+    way.gaps = glyphGaps;
+    const bool wantsText = choice == NamesChoice::text || (choice == NamesChoice::glyphs &&
+                                                           (anyMissing || way.fault != GlyphModeFault::none));
+    if (!wantsText) return way;
+    auto* text = openedFonts(fonts);
+    if (text == nullptr) {
+        way.noFonts = true;
+        return way;
+    }
+    const auto layout = layoutName(*text, check.name, std::numeric_limits<FT_Pos>::max() / 2);
+    const auto boxed = boxedCharacters(check.name, layout);
+    const bool onlyForMissing = choice == NamesChoice::glyphs && way.fault == GlyphModeFault::none;
+    if (choice != NamesChoice::text && glyphFilesDrawBetter(missing, onlyForMissing, boxed)) {
+        for (const auto c : boxed) {
+            if (missing.find(c) == std::u32string::npos) way.fontsLack += c;
+        }
+        return way;
+    }
+    way.drawnAs = DrawnAs::text;
+    way.fontsLack = boxed;
+    way.gaps = !boxed.empty();
+    return way;
+}
+
+std::string describeNameWay(const NameWay& way, NamesChoice choice) {
+    const bool textOnly = way.fault != GlyphModeFault::none;
+    const std::string reason =
+        textOnly ? std::string(describeGlyphModeFault(way.fault)) : "glyph files missing";
+    if (way.drawnAs == DrawnAs::text) {
+        const std::string why = choice == NamesChoice::text ? "" : ": " + reason;
+        if (way.fontsLack.empty()) return "  (set as text" + why + ")";
+        return "  (set as text" + why + "; no font here has " + describeCharacters(way.fontsLack) + ")";
+    }
+    if (way.noFonts && choice == NamesChoice::text)
+        return "  (drawn from glyph files: no font here to set it)";
+    if (!textOnly) return "";
+    std::string note = "  (reads right only as text: " + reason;
+    if (choice == NamesChoice::allGlyphs) return note + "; drawn from glyph files, as allglyphs asks)";
+    if (way.noFonts) return note + "; drawn from glyph files: no font here to set it)";
+    if (!way.fontsLack.empty())
+        return note + "; drawn from glyph files: no font here has " + describeCharacters(way.fontsLack) + ")";
+    return note + ")";
+}
