@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include FT_TRUETYPE_TABLES_H
@@ -9,11 +10,19 @@
 #include "colour_bitmap.h"
 #include "glyph_geometry.h"
 #include "image_scaling.h"
+#include "path_text.h"
 #include "text_error.h"
 
 namespace {
 
 constexpr FT_Pos kSubpixels = 64;
+
+// FreeType's words for an error where its build keeps them, and its number always.
+std::string freetypeError(FT_Error error) {
+    std::string text = "FreeType error " + std::to_string(error);
+    if (const char* words = FT_Error_String(error)) text += std::string(" (") + words + ")";
+    return text;
+}
 
 FT_Pos roundToPixel(FT_Pos subpixels) { return (subpixels + kSubpixels / 2) / kSubpixels; }
 
@@ -50,12 +59,16 @@ bool drawGlyph(const TextFonts& fonts, const PlacedGlyph& glyph, FT_Pos x, FT_Po
     const TextFont& font = fonts.at(glyph.font);
     FT_Int32 flags = FT_LOAD_NO_HINTING;
     if (font.colour) flags |= FT_LOAD_COLOR;
-    if (FT_Load_Glyph(font.face, glyph.glyph, flags) != 0) {
-        throw TextError("FreeType cannot load glyph " + std::to_string(glyph.glyph));
+    if (const auto error = FT_Load_Glyph(font.face, glyph.glyph, flags); error != 0) {
+        throw TextError("FreeType cannot load glyph " + std::to_string(glyph.glyph) + " of " +
+                        quoted(font.source.path) + ": " + freetypeError(error));
     }
     FT_GlyphSlot slot = font.face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
-        throw TextError("FreeType cannot draw glyph " + std::to_string(glyph.glyph));
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
+        if (const auto error = FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL); error != 0) {
+            throw TextError("FreeType cannot draw glyph " + std::to_string(glyph.glyph) + " of " +
+                            quoted(font.source.path) + ": " + freetypeError(error));
+        }
     }
     if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return false;
     const int left = static_cast<int>(roundToPixel(x));
@@ -139,12 +152,26 @@ NameImage setName(TextFonts& fonts, std::string_view name, int height) {
 }
 
 NameImage setName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark) {
-    const auto metrics = nameMetrics(fonts, height);
+    return drawName(fonts, layOutName(fonts, name, height, maxWidth, mark));
+}
+
+LaidOutName layOutName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark) {
+    LaidOutName laid;
+    laid.height = height;
+    laid.metrics = nameMetrics(fonts, height);
+    fonts.setSize(laid.metrics.pixelsPerEm);
+    const int width = std::clamp(maxWidth, 0, kMaxNameWidthInHeights * height);
+    laid.layout = layoutName(fonts, name, static_cast<FT_Pos>(width) * kSubpixels, mark);
+    return laid;
+}
+
+NameImage drawName(TextFonts& fonts, LaidOutName laid) {
+    const auto metrics = laid.metrics;
+    const int height = laid.height;
     fonts.setSize(metrics.pixelsPerEm);
     NameImage out;
     out.rowBaseline = metrics.baseline;
-    const int width = std::clamp(maxWidth, 0, kMaxNameWidthInHeights * height);
-    out.layout = layoutName(fonts, name, static_cast<FT_Pos>(width) * kSubpixels, mark);
+    out.layout = std::move(laid.layout);
 
     std::vector<InkedGlyph> inked(out.layout.glyphs.size());
     PremultipliedImage bitmap;

@@ -44,3 +44,15 @@ NameImage setName(TextFonts& fonts, std::string_view name, int height);
 // The same, no wider than `maxWidth` pixels (and kMaxNameWidthInHeights), a cut name ending
 // as `mark` says.
 NameImage setName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark);
+
+// A name laid out in its row but not yet drawn: which fonts set it, and which characters are
+// boxes, are known before a pixel is made (the cache is keyed by the fonts that set a name).
+struct LaidOutName {
+    NameLayout layout;
+    NameMetrics metrics{};
+    int height = 0;
+};
+LaidOutName layOutName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark);
+
+// Draws what layOutName laid out with the same fonts: setName is the two in one.
+NameImage drawName(TextFonts& fonts, LaidOutName laid);

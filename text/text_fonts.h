@@ -40,6 +40,8 @@ public:
     TextFonts& operator=(const TextFonts&) = delete;
 
     std::size_t size() const { return fonts.size(); }
+    // The fonts it was made with; those after them the system added.
+    std::size_t chainSize() const { return fonts.size() - systemAdded; }
     // Whether the font has a glyph of its own for every one of `chars`.
     bool hasAll(std::size_t font, std::span<const char32_t> chars) const;
     const TextFont& at(std::size_t i) const { return fonts.at(i); }

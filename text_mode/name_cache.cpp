@@ -176,6 +176,22 @@ bool within(const CacheUsage& usage, CacheBound bound) {
     return usage.files <= bound.files && usage.bytes <= bound.bytes;
 }
 
+// Per font: its face, its file's size, and its `head` table's checksum adjustment and
+// revision where it has one.
+void appendFontIdentity(std::string& identity, const TextFont& font) {
+    appendNumber(identity, static_cast<std::uint64_t>(font.face->face_index));
+    identity += ':';
+    appendNumber(identity, font.file->size());
+    // The head fields are 32 bits in the file, whatever the width of FreeType's long.
+    if (const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(font.face, FT_SFNT_HEAD))) {
+        identity += ':';
+        appendHex(identity, static_cast<std::uint32_t>(head->CheckSum_Adjust), 8);
+        identity += ':';
+        appendHex(identity, static_cast<std::uint32_t>(head->Font_Revision), 8);
+    }
+    identity += ';';
+}
+
 }  // namespace
 
 std::filesystem::path cacheFolder(const std::filesystem::path& dataFolder) {
@@ -184,20 +200,22 @@ std::filesystem::path cacheFolder(const std::filesystem::path& dataFolder) {
 
 std::string fontsIdentity(const TextFonts& fonts) {
     std::string identity;
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        const auto& font = fonts.at(i);
-        appendNumber(identity, static_cast<std::uint64_t>(font.face->face_index));
-        identity += ':';
-        appendNumber(identity, font.file->size());
-        // The head fields are 32 bits in the file, whatever the width of FreeType's long.
-        if (const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(font.face, FT_SFNT_HEAD))) {
-            identity += ':';
-            appendHex(identity, static_cast<std::uint32_t>(head->CheckSum_Adjust), 8);
-            identity += ':';
-            appendHex(identity, static_cast<std::uint32_t>(head->Font_Revision), 8);
-        }
-        identity += ';';
+    for (std::size_t i = 0; i < fonts.chainSize(); ++i) appendFontIdentity(identity, fonts.at(i));
+    return identity;
+}
+
+std::string nameFontsIdentity(const TextFonts& fonts, std::string_view chainIdentity,
+                              const NameLayout& layout) {
+    std::vector<std::uint32_t> added;
+    for (const auto& glyph : layout.glyphs) {
+        if (glyph.font >= fonts.chainSize()) added.push_back(glyph.font);
     }
+    std::string identity(chainIdentity);
+    if (added.empty()) return identity;
+    std::sort(added.begin(), added.end());
+    added.erase(std::unique(added.begin(), added.end()), added.end());
+    identity += "system;";
+    for (const auto font : added) appendFontIdentity(identity, fonts.at(font));
     return identity;
 }
 
@@ -213,7 +231,9 @@ std::string cacheFileName(std::string_view name, std::string_view fontsIdentity,
     return fileName + kImageExtension;
 }
 
-bool cacheFolderIsLinked(const fs::path& folder) { return isLinked(folder) || isLinked(folder.parent_path()); }
+bool cacheFolderIsLinked(const fs::path& folder) {
+    return isLinked(folder) || isLinked(folder.parent_path());
+}
 
 CacheUsage pruneCache(const fs::path& folder, CacheBound bound, const std::atomic<bool>* stop) {
     std::vector<CacheImage> images;
@@ -233,7 +253,8 @@ CacheUsage pruneCache(const fs::path& folder, CacheBound bound, const std::atomi
         const auto written = entry->last_write_time(ignored);
         if (ignored) continue;
         if (temporary) {
-            if (now - written > kStaleTemporary && stillOurs(folder, entry->path())) fs::remove(entry->path(), ignored);
+            if (now - written > kStaleTemporary && stillOurs(folder, entry->path()))
+                fs::remove(entry->path(), ignored);
             continue;
         }
         const auto bytes = entry->file_size(ignored);

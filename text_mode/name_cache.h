@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "name_layout.h"
 #include "png_writer.h"
 #include "rgba_image.h"
 
@@ -25,6 +26,13 @@ std::filesystem::path cacheFolder(const std::filesystem::path& dataFolder);
 // updated. Per font, in chain order: its face, its file's size, and its `head` table's
 // checksum adjustment and revision where it has one.
 std::string fontsIdentity(const TextFonts& fonts);
+
+// The identity of the fonts that set one name: the chain's (`chainIdentity`, fontsIdentity
+// when the worker started) and each font the system added that `layout` draws with, so that a
+// font installed, updated or removed between two loads gives the names it sets (or would set)
+// new keys. A name the chain sets alone keeps the chain's identity.
+std::string nameFontsIdentity(const TextFonts& fonts, std::string_view chainIdentity,
+                              const NameLayout& layout);
 
 // The name of the file an image of `name` is kept under, set with these fonts at this
 // height and cut to this width: 16 lowercase hex digits and ".png", the same on every

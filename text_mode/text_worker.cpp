@@ -140,40 +140,32 @@ void TextWorker::run() {
     }
 }
 
-namespace {
-// A name set with boxes is kept under a name of its own, which the next load does not look
-// for: it is set again then, with the fonts installed by then.
-constexpr char kBoxedIdentity[] = "|boxed";
-}  // namespace
-
 void TextWorker::work(NameRequest& request) {
     // The player hears of missing fonts once, from fontsState, not once per name.
     if (!fonts_ || cacheRefused_) {
         request.state.store(NameState::failed, std::memory_order_release);
         return;
     }
-    auto fileName = cacheFileName(request.name, fontsIdentity_, request.size.height, request.size.maxWidth);
+    // Laid out first, at every load: the fonts that set it name its file, so a font installed
+    // since (for a character that was a box, or one the system now matches better) sets it anew.
+    auto laid =
+        layOutName(*fonts_, request.name, request.size.height, request.size.maxWidth, CutMark::ellipsis);
+    auto boxed = boxedCharacters(request.name, laid.layout);
+    if (glyphFilesDrawBetter(request.missingChars, request.onlyForMissing, boxed)) {
+        request.state.store(NameState::glyphsBetter, std::memory_order_release);
+        return;
+    }
+    const auto fileName = cacheFileName(request.name, nameFontsIdentity(*fonts_, fontsIdentity_, laid.layout),
+                                        request.size.height, request.size.maxWidth);
     auto file = folder_ / fileName;
     auto offset = useCachedImage(file);
     if (!offset) {
-        const auto set =
-            setName(*fonts_, request.name, request.size.height, request.size.maxWidth, CutMark::ellipsis);
+        const auto set = drawName(*fonts_, std::move(laid));
         // A name of nothing but spaces has no ink: its row keeps its glyph files.
         if (set.image.width == 0) {
             request.state.store(NameState::failed, std::memory_order_release);
             return;
         }
-        auto boxed = boxedCharacters(request.name, set.layout);
-        if (glyphFilesDrawBetter(request.missingChars, request.onlyForMissing, boxed)) {
-            request.state.store(NameState::glyphsBetter, std::memory_order_release);
-            return;
-        }
-        if (!boxed.empty()) {
-            fileName = cacheFileName(request.name, fontsIdentity_ + kBoxedIdentity, request.size.height,
-                                     request.size.maxWidth);
-            file = folder_ / fileName;
-        }
-        request.unset = std::move(boxed);
         offset = pngfile::ImageOffset{set.offsetX(), set.offsetY()};
         const auto written = storeNameImage(writer_, folder_, fileName, set.image, *offset);
         if (written > 0) {
@@ -186,6 +178,7 @@ void TextWorker::work(NameRequest& request) {
             cacheBytes_ = usage.bytes;
         }
     }
+    request.unset = std::move(boxed);
     request.file = std::move(file);
     request.offsetX = offset->x;
     request.offsetY = offset->y;

@@ -1,0 +1,96 @@
+// What the worker keeps between loads: a name's image is filed under every font that set it,
+// the system's fallback fonts included, so that a font installed, changed or removed between
+// two loads sets the name anew.
+
+#include "text_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "debian_fonts.h"
+#include "scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A load of the plugin: a worker on the cache folder, with Noto Sans Arabic as its chain and
+// `systemFont` as all the system offers for what the chain lacks.
+std::unique_ptr<TextWorker> load(const fs::path& cache, std::optional<FontSource> systemFont) {
+    auto open = [systemFont](FontsReport&) {
+        auto fonts = std::make_unique<TextFonts>(std::vector<FontSource>{{kNotoSansArabic}});
+        fonts->setSystemFonts([systemFont](std::span<const char32_t>) { return systemFont; });
+        return fonts;
+    };
+    return std::make_unique<TextWorker>(open, cache);
+}
+
+struct Outcome {
+    NameState state;
+    fs::path file;
+    std::u32string unset;
+};
+
+// Set as a player without glyph files for `name` would have it: boxes rather than nothing.
+Outcome setName(TextWorker& worker, const std::string& name, const std::u32string& characters) {
+    auto request = std::make_shared<NameRequest>();
+    request->name = name;
+    request->missingChars = characters;
+    request->size = {57, 1000};
+    std::vector<std::shared_ptr<NameRequest>> outbox{request};
+    worker.send(outbox, true);
+    worker.waitUntilIdle();
+    return {request->state.load(), request->file, request->unset};
+}
+
+std::size_t filesIn(const fs::path& folder) {
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+    return files;
+}
+
+const std::string kHebrew = "\u05E9\u05DC\u05D5\u05DD";
+const std::u32string kHebrewCharacters = U"\u05E9\u05DC\u05D5\u05DD";
+const std::string kArabic = "\u0639\u0644\u064A";
+const std::u32string kArabicCharacters = U"\u0639\u0644\u064A";
+
+TEST(TextWorkerBetweenLoads, AFontInstalledOrChangedSetsTheNameAnew) {
+    ScratchFolder data;
+    const auto cache = data.path() / "cache";
+
+    const auto boxed = setName(*load(cache, std::nullopt), kHebrew, kHebrewCharacters);
+    ASSERT_EQ(boxed.state, NameState::ready);
+    EXPECT_EQ(boxed.unset, kHebrewCharacters);
+
+    // A font with Hebrew installed: the boxes are not drawn again from the cache.
+    const auto installed = setName(*load(cache, FontSource{kDejaVuSans}), kHebrew, kHebrewCharacters);
+    ASSERT_EQ(installed.state, NameState::ready);
+    EXPECT_TRUE(installed.unset.empty());
+    EXPECT_NE(installed.file, boxed.file);
+
+    // The font replaced by another (an update, another family): set anew too.
+    const auto changed = setName(*load(cache, FontSource{kDejaVuSansBold}), kHebrew, kHebrewCharacters);
+    EXPECT_NE(changed.file, installed.file);
+
+    // The same font again: the image kept is used, nothing is written.
+    const auto again = setName(*load(cache, FontSource{kDejaVuSans}), kHebrew, kHebrewCharacters);
+    EXPECT_EQ(again.file, installed.file);
+    EXPECT_EQ(filesIn(cache), 3u);
+}
+
+TEST(TextWorkerBetweenLoads, ANameTheChainSetsAloneKeepsItsImageWhateverTheSystemHas) {
+    ScratchFolder data;
+    const auto cache = data.path() / "cache";
+    const auto before = setName(*load(cache, std::nullopt), kArabic, kArabicCharacters);
+    const auto after = setName(*load(cache, FontSource{kDejaVuSans}), kArabic, kArabicCharacters);
+    ASSERT_EQ(before.state, NameState::ready);
+    EXPECT_EQ(after.file, before.file);
+    EXPECT_EQ(filesIn(cache), 1u);
+}
+
+}  // namespace
