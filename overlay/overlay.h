@@ -20,12 +20,13 @@ struct Overlay {
     // A frame that failed stops the drawing until the scoreboard opens again, rather than
     // failing (and saying so) sixty times a second.
     bool drawingStopped = false;
-    // Each row's record as of the roster's version `rowRecordsVersion`: records stay where
-    // they are until the roster changes, and a lookup per row per frame costs more than the
-    // name image it finds.
+    // Each row's record as of the rows' and the store's versions: records stay where they
+    // are until either changes, and a lookup per row per frame costs more than the name image
+    // it finds.
     std::vector<const PlayerGlyphs*> rowRecords;
     const Roster* rowRecordsOf = nullptr;
     std::uint64_t rowRecordsVersion = 0;
+    std::uint64_t rowRecordsStoreVersion = 0;
 };
 
 // Starts calling `draw` every frame. It refers to the overlay's holder without owning it:

@@ -26,12 +26,14 @@ void drawGlyphRows(Overlay& overlay, const Roster& roster, GameWrapper& game, Ca
     canvas.SetPosition({0, 0});
 
     const auto& rows = roster.rows;
-    if (overlay.rowRecordsOf != &roster || overlay.rowRecordsVersion != roster.version) {
+    if (overlay.rowRecordsOf != &roster || overlay.rowRecordsVersion != roster.version ||
+        overlay.rowRecordsStoreVersion != roster.glyphs.version) {
         overlay.rowRecords.clear();
         for (const auto& entry : rows)
             overlay.rowRecords.push_back(findPlayerGlyphs(roster.glyphs, entry.playerKey));
         overlay.rowRecordsOf = &roster;
         overlay.rowRecordsVersion = roster.version;
+        overlay.rowRecordsStoreVersion = roster.glyphs.version;
     }
     for (std::int32_t row = 0; row < static_cast<std::int32_t>(rows.size()); ++row) {
         // A row whose key has no glyphs keeps its place and draws nothing.

@@ -45,18 +45,17 @@ void Veltrona::onTeamChanged(std::string) {
 }
 
 void Veltrona::rebuild() {
-    auto report = rebuildRoster(roster_, *gameWrapper);
-    if (!report.gameFound) return;
+    auto report = changeTeams(roster_, *gameWrapper, !overlay_.scoreboardClosed);
+    if (!report.rebuild.gameFound) return;
+    auto& missing = report.rebuild.missing;
     // Names set as text are told of once their image is made, and only for what it lacks.
-    std::erase_if(report.missing, [this](const PlayerMissingGlyphs& player) {
+    std::erase_if(missing, [this](const PlayerMissingGlyphs& player) {
         auto found = roster_.glyphs.players.find(player.key);
-        return found != roster_.glyphs.players.end() && wantsText(text_, found->second) && !fontsFailed(text_);
+        return found != roster_.glyphs.players.end() && wantsText(text_, found->second) &&
+               !fontsFailed(text_);
     });
-    logMissingGlyphs(report.missing);
-    // While the scoreboard is open the rows stay as the opening pruned them.
-    if (overlay_.scoreboardClosed) logPrune(pruneRoster(roster_, *gameWrapper));
-    // Rows go over their own team's block even when the scoreboard is already open.
-    orderRoster(roster_);
+    logMissingGlyphs(missing);
+    logPrune(report.prune);
     requestTextNames();
 }
 

@@ -73,7 +73,7 @@ std::vector<MissingGlyph> loadPlayerGlyphs(GlyphStore& store, const std::string&
         record.glyphs.push_back({std::move(code), std::move(shared.image), wide});
     }
     record.missing = missing;
-    store.players.insert_or_assign(key, std::move(record));
+    if (store.players.insert_or_assign(key, std::move(record)).second) ++store.version;
     return missing;
 }
 
@@ -82,10 +82,14 @@ bool drawsCodes(const PlayerGlyphs& player, const std::vector<std::string>& code
                       [](const Glyph& glyph, const std::string& code) { return glyph.code == code; });
 }
 
-void dropPlayerGlyphs(GlyphStore& store, const std::string& key) { store.players.erase(key); }
+void dropPlayerGlyphs(GlyphStore& store, const std::string& key) {
+    if (store.players.erase(key) > 0) ++store.version;
+}
 
 void evictAbsentKeys(GlyphStore& store, const std::unordered_set<std::string>& presentKeys) {
-    std::erase_if(store.players, [&](const auto& entry) { return !presentKeys.contains(entry.first); });
+    const auto erased =
+        std::erase_if(store.players, [&](const auto& entry) { return !presentKeys.contains(entry.first); });
+    if (erased > 0) ++store.version;
 }
 
 void forgetReleasedImages(GlyphStore& store) {

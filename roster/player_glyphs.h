@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ using LoadedImages = std::unordered_map<std::filesystem::path::string_type, Load
 struct GlyphStore {
     std::unordered_map<std::string, PlayerGlyphs> players;
     LoadedImages loaded;
+    // Counts the records added and dropped, bumped by the functions below that do it, so
+    // that whoever keeps pointers to records (the renderer) knows when to look them up again.
+    std::uint64_t version = 0;
 };
 
 // The key's glyphs, or nothing; never adds a record, so the renderer can ask every frame.

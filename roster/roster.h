@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GameWrapper.h"
-#include "roster_entry.h"
 #include "player_glyphs.h"
+#include "roster_entry.h"
 
 // The scoreboard rows the overlay draws, and the glyphs their names are drawn with.
 struct Roster {
@@ -14,8 +14,9 @@ struct Roster {
     // The first this many rows (once ordered) are team zero's and go over the upper block.
     std::int32_t teamZeroRowCount = 0;
     GlyphStore glyphs;
-    // Counts the changes to the rows and to which keys have records, so that the renderer can
-    // keep each row's record from one change to the next instead of looking it up every frame.
+    // Counts the changes to the rows (the store counts its records' own), so that the renderer
+    // can keep each row's record from one change to the next instead of looking it up every
+    // frame.
     std::uint64_t version = 0;
 };
 
@@ -54,3 +55,14 @@ void refreshScores(Roster& roster, GameWrapper& game);
 
 // Team zero first, then by score, highest first, then by name.
 void orderRoster(Roster& roster);
+
+struct TeamChangeReport {
+    RebuildReport rebuild;
+    PruneReport prune;
+};
+
+// What a team change (and the switch) does to the roster: rebuilt from the game, pruned of
+// the players gone unless `scoreboardOpen` (its rows stay as the opening pruned them), and
+// ordered, so that rows go over their own team's block even under an open scoreboard.
+// Without a game it changes nothing.
+TeamChangeReport changeTeams(Roster& roster, GameWrapper& game, bool scoreboardOpen);

@@ -47,12 +47,22 @@ RebuildReport rebuildRoster(Roster& roster, GameWrapper& game) {
             // The old glyphs go before the new ones load, so that no file is held twice.
             if (held != nullptr) dropPlayerGlyphs(roster.glyphs, key);
             auto missing = loadPlayerGlyphs(roster.glyphs, key, displayName, std::move(codes), folder);
-            if (!missing.empty()) report.missing.push_back({key, rows.back().displayName, std::move(missing)});
+            if (!missing.empty())
+                report.missing.push_back({key, rows.back().displayName, std::move(missing)});
         },
         [] {});
     roster.rows = std::move(rows);
     roster.teamZeroRowCount = teamZeroRows;
     evictAbsentKeys(roster.glyphs, presentKeys);
     forgetReleasedImages(roster.glyphs);
+    return report;
+}
+
+TeamChangeReport changeTeams(Roster& roster, GameWrapper& game, bool scoreboardOpen) {
+    TeamChangeReport report;
+    report.rebuild = rebuildRoster(roster, game);
+    if (!report.rebuild.gameFound) return report;
+    if (!scoreboardOpen) report.prune = pruneRoster(roster, game);
+    orderRoster(roster);
     return report;
 }

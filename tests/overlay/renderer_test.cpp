@@ -83,12 +83,12 @@ TEST_P(Renderer, PlacesEveryGlyph) {
     EXPECT_EQ(overlay.screenSize, c.screen);
 }
 
-const std::vector<Position> kWorkedExample = {
-    {1500, 295}, {1532, 295}, {1554, 295}, {1596, 295}, {1643, 295},  // row 0: N N W W N
-    {1490, 352}, {1532, 352}, {1574, 352},                            // row 1: W W W
-    {1500, 409},                                                      // row 2
-    {1490, 562}, {1537, 562}, {1559, 562},                            // row 3: W N W
-    {1500, 619}, {1500, 676}};
+const std::vector<Position> kWorkedExample = {{1500, 295}, {1532, 295}, {1554, 295},
+                                              {1596, 295}, {1643, 295},               // row 0: N N W W N
+                                              {1490, 352}, {1532, 352}, {1574, 352},  // row 1: W W W
+                                              {1500, 409},                            // row 2
+                                              {1490, 562}, {1537, 562}, {1559, 562},  // row 3: W N W
+                                              {1500, 619}, {1500, 676}};
 
 // Ten wide glyphs end at 1910; the eleventh would end past 1920.
 std::vector<Position> tenWide() {
@@ -101,9 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, Renderer,
     testing::Values(
         RenderCase{"worked_example", {1920, 1080}, 3, {"NNWWN", "WWW", "N", "WNW", "N", "N"}, kWorkedExample},
-        RenderCase{"odd_height_same_rows", {1920, 1081}, 3, {"NNWWN", "WWW", "N", "WNW", "N", "N"}, kWorkedExample},
+        RenderCase{
+            "odd_height_same_rows", {1920, 1081}, 3, {"NNWWN", "WWW", "N", "WNW", "N", "N"}, kWorkedExample},
         // A long name is cut at the screen's edge; nothing of it goes to the left edge.
-        RenderCase{"cut_at_the_right_edge", {1600, 1080}, 0, {"NNNNNN", "N"},
+        RenderCase{"cut_at_the_right_edge",
+                   {1600, 1080},
+                   0,
+                   {"NNNNNN", "N"},
                    {{1500, 562}, {1532, 562}, {1564, 562}, {1500, 619}}},
         RenderCase{"twelve_wide_cut_after_ten", {1920, 1080}, 0, {"WWWWWWWWWWWW"}, tenWide()},
         RenderCase{"glyph_ending_at_the_edge_drawn", {1532, 1080}, 0, {"NNN"}, {{1500, 562}}},
@@ -142,8 +146,24 @@ TEST_F(Renderer, DrawsEachRowsOwnImagesInNameOrder) {
     for (const auto& call : world.calls) {
         if (call.op == sim::Op::DrawTexture) drawn.push_back(call.value);
     }
-    EXPECT_EQ(drawn, (std::vector<int>{glyphsOf(roster, "a")[0].image->handle(), glyphsOf(roster, "a")[1].image->handle(),
+    EXPECT_EQ(drawn, (std::vector<int>{glyphsOf(roster, "a")[0].image->handle(),
+                                       glyphsOf(roster, "a")[1].image->handle(),
                                        glyphsOf(roster, "b")[0].image->handle()}));
+}
+
+// Records dropped between two frames, the rows as they were (a prune that found the key's
+// last player gone, a rename): the frame looks the rows' records up again rather than read
+// the dropped ones. AddressSanitizer tells the difference.
+TEST_F(Renderer, ARecordDroppedBetweenFramesIsNotReadAgain) {
+    addRow("a", "NW");
+    addRow("b", "N");
+    drawFrame();
+    const auto version = roster.version;
+    dropPlayerGlyphs(roster.glyphs, "a");
+    evictAbsentKeys(roster.glyphs, {"a"});
+    ASSERT_EQ(roster.version, version);
+    drawFrame();
+    EXPECT_TRUE(glyphPositions().empty());
 }
 
 // A new screen size or team split shows on the very next frame.
@@ -187,11 +207,15 @@ TEST_P(ScaledRenderer, MapsTheReferenceScreenOntoTheRealOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScaledRenderer,
-    testing::Values(ScaledCase{"reference_screen_is_the_fixed_layout", {1920, 1080}, {{1490, 352}, {1537, 352}, {1500, 562}}, 0.5f},
-                    ScaledCase{"qhd", {2560, 1440}, {{1986, 469}, {2049, 469}, {2000, 749}}, 0.6666667f},
-                    ScaledCase{"hd", {1280, 720}, {{993, 234}, {1024, 234}, {1000, 374}}, 0.33333334f},
-                    ScaledCase{"ultrawide", {3440, 1440}, {{2426, 469}, {2489, 469}, {2440, 749}}, 0.6666667f},
-                    ScaledCase{"handheld", {1280, 800}, {{1032, 260}, {1067, 260}, {1040, 416}}, 0.37037036f}),
+    testing::Values(
+        ScaledCase{"reference_screen_is_the_fixed_layout",
+                   {1920, 1080},
+                   {{1490, 352}, {1537, 352}, {1500, 562}},
+                   0.5f},
+        ScaledCase{"qhd", {2560, 1440}, {{1986, 469}, {2049, 469}, {2000, 749}}, 0.6666667f},
+        ScaledCase{"hd", {1280, 720}, {{993, 234}, {1024, 234}, {1000, 374}}, 0.33333334f},
+        ScaledCase{"ultrawide", {3440, 1440}, {{2426, 469}, {2489, 469}, {2440, 749}}, 0.6666667f},
+        ScaledCase{"handheld", {1280, 800}, {{1032, 260}, {1067, 260}, {1040, 416}}, 0.37037036f}),
     [](const auto& info) { return info.param.label; });
 
 // In the scaled layout a name is cut where the real screen's edge falls on the reference

@@ -81,10 +81,9 @@ inline std::vector<bool> wideOf(const Roster& roster, const std::string& key) {
 class RosterFixture : public WorldFixture {
 protected:
     void teamChange() {
-        lastRebuild = rebuildRoster(roster, game);
-        if (!lastRebuild.gameFound) return;
-        lastPrune = pruneRoster(roster, game);
-        orderRoster(roster);
+        auto report = changeTeams(roster, game, false);
+        lastRebuild = std::move(report.rebuild);
+        lastPrune = std::move(report.prune);
     }
 
     std::vector<std::string> rosterKeys() const { return keysOf(roster); }
