@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "bidi_line.h"
 #include "default_ignorable.h"
 #include "emoji_presentation.h"
 #include "name_code_points.h"
@@ -79,7 +80,7 @@ GlyphModeFault faultOf(char32_t cp, std::optional<char32_t> before) {
 GlyphModeFault glyphModeFault(std::string_view name) {
     bool cut = false;
     const auto text = nameCodePoints(name, cut);
-    const auto levels = bidiLevels(text);
+    const auto levels = bidiLine(text).levels;
     std::optional<char32_t> before;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t cp = text[i];

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fribidi.h>
-
 #include <string_view>
 #include <vector>
 
@@ -9,7 +7,3 @@
 // points (what is not UTF-8 reads as U+FFFD), at most kMaxNameCodePoints of them; `cut` tells
 // whether more were left out.
 std::vector<char32_t> nameCodePoints(std::string_view name, bool& cut);
-
-// Each code point's embedding level, the paragraph taking the direction of its first strong
-// character (as dir=auto), else left to right.
-std::vector<FriBidiLevel> bidiLevels(const std::vector<char32_t>& text);

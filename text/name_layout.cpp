@@ -1,13 +1,12 @@
 #include "name_layout.h"
 
-#include <fribidi.h>
-
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <span>
 
+#include "bidi_line.h"
 #include "default_ignorable.h"
 #include "emoji_presentation.h"
 #include "name_code_points.h"
@@ -22,7 +21,7 @@ constexpr char32_t kEllipsis = 0x2026;
 struct Run {
     std::size_t start;
     std::size_t end;
-    FriBidiLevel level;
+    std::uint8_t level;
     hb_script_t script;
 };
 
@@ -55,40 +54,27 @@ std::vector<hb_script_t> scriptsOf(const std::vector<char32_t>& text) {
     return scripts;
 }
 
-// The name's runs, left to right as seen.
+// The name's runs, left to right as seen: each code point as seen goes on with the run before
+// it when it has that run's level and script and follows it in the run's reading direction.
 std::vector<Run> visualRuns(const std::vector<char32_t>& text) {
-    const auto levels = bidiLevels(text);
+    const auto line = bidiLine(text);
     const auto scripts = scriptsOf(text);
-
     std::vector<Run> runs;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!runs.empty() && runs.back().level == levels[i] && runs.back().script == scripts[i]) {
-            runs.back().end = i + 1;
-        } else {
-            runs.push_back({i, i + 1, levels[i], scripts[i]});
-        }
-    }
-    if (runs.empty()) return runs;
-    // Reversing every stretch at or above each odd level, from the highest down, gives the
-    // order as seen.
-    int highest = 0;
-    int lowestOdd = FRIBIDI_BIDI_MAX_EXPLICIT_LEVEL + 2;
-    for (const auto& run : runs) {
-        highest = std::max<int>(highest, run.level);
-        if (run.level % 2 == 1) lowestOdd = std::min<int>(lowestOdd, run.level);
-    }
-    for (int level = highest; level >= lowestOdd && level > 0; --level) {
-        for (std::size_t i = 0; i < runs.size();) {
-            if (runs[i].level < level) {
-                ++i;
+    for (const std::size_t i : line.visual) {
+        const auto level = line.levels[i];
+        if (!runs.empty() && runs.back().level == level && runs.back().script == scripts[i]) {
+            auto& run = runs.back();
+            const bool rightToLeft = level % 2 == 1;
+            if (!rightToLeft && run.end == i) {
+                run.end = i + 1;
                 continue;
             }
-            std::size_t j = i;
-            while (j < runs.size() && runs[j].level >= level) ++j;
-            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
-                         runs.begin() + static_cast<std::ptrdiff_t>(j));
-            i = j;
+            if (rightToLeft && run.start == i + 1) {
+                run.start = i;
+                continue;
+            }
         }
+        runs.push_back({i, i + 1, level, scripts[i]});
     }
     return runs;
 }

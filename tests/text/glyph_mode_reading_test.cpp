@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Marks that take no room leave the name as it was.
         ReadingCase{"trailing_rtl_mark", "Ali\u200F", none}, ReadingCase{"soft_hyphen", "Jo\u00ADhn", none},
         ReadingCase{"joiner_at_the_end", "Kai\u200D", none},
+        // Rule L1 puts spaces at the end back at the paragraph's level, where the embedding
+        // before them moves nothing.
+        ReadingCase{"space_after_an_unclosed_embedding", "Kai\u202B ", none},
         ReadingCase{"arabic", "\u0639\u0644\u064A", rightToLeft},
         ReadingCase{"hebrew", "\u05E9\u05DC\u05D5\u05DD", rightToLeft},
         ReadingCase{"arabic_after_latin", "Ali علي 12", rightToLeft},

@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 1, 2, 3, 8, 9, 7, 6, 5, 4},
                    {kCjk, kCjk, kCjk, kCjk, kCjk, kCjk, kCjk, kArabic, kArabic, kArabic},
                    10},
+        // Rule L1: spaces at the end of a line go to the paragraph's level, so the space
+        // typed after a right-to-left embedding stays at the right end, not left of it.
+        LayoutCase{"trailing_space_after_embedding",
+                   "Kai \u202B\u05E9\u05DC\u05D5\u05DD ",
+                   {0, 1, 2, 3, 8, 7, 6, 5, 9},
+                   {kCjk, kCjk, kCjk, kCjk, kHebrew, kHebrew, kHebrew, kHebrew, kCjk},
+                   9},
         // A Thai tone mark sits on its consonant, in its cluster.
         LayoutCase{"thai",
                    "\u0E19\u0E49\u0E2D\u0E07\u0E41\u0E21\u0E27",
