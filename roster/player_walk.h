@@ -4,6 +4,9 @@
 
 #include "GameWrapper.h"
 
+// The team number the game gives its spectators: in the game, on no team's block.
+inline constexpr unsigned char kSpectatorTeam = 255;
+
 // The current game, online or not; nothing when the host reports none.
 inline std::optional<ServerWrapper> currentGame(GameWrapper& game) {
     ServerWrapper server = game.IsInOnlineGame() ? game.GetOnlineGame() : game.GetGameEventAsServer();

@@ -7,7 +7,6 @@
 #include "player_walk.h"
 
 namespace {
-constexpr unsigned char kSpectatorTeam = 255;
 
 // The players not yet matched of one group, in list order: `next` only moves forward past
 // the taken ones, so a whole pass over the rows stays linear.

@@ -6,10 +6,6 @@
 #include "player_walk.h"
 #include "roster.h"
 
-namespace {
-constexpr unsigned char kSpectatorTeam = 255;
-}
-
 RebuildReport rebuildRoster(Roster& roster, GameWrapper& game) {
     RebuildReport report;
     auto server = currentGame(game);

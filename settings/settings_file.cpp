@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ascii_case.h"
 #include "data_folder.h"
 #include "output_file.h"
 #include "path_text.h"
@@ -41,16 +42,10 @@ constexpr Word<NamesChoice> kNamesWords[] = {
 constexpr std::string_view kLayoutKey = "layout";
 constexpr std::string_view kNamesKey = "names";
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
-}
-
 template <typename Choice>
 std::optional<Choice> choiceFor(std::span<const Word<Choice>> words, std::string_view text) {
     for (const auto& word : words) {
-        if (sameIgnoringCase(word.text, text)) return word.choice;
+        if (sameIgnoringAsciiCase(word.text, text)) return word.choice;
     }
     return std::nullopt;
 }
@@ -101,7 +96,7 @@ std::string parse(std::string_view text, Settings& settings) {
         const auto keyText = trimmed(line.substr(0, assign));
         const auto value = trimmed(line.substr(assign + 1));
         const auto key =
-            std::ranges::find_if(kKeys, [&](const Key& k) { return sameIgnoringCase(k.name, keyText); });
+            std::ranges::find_if(kKeys, [&](const Key& k) { return sameIgnoringAsciiCase(k.name, keyText); });
         if (key == std::end(kKeys)) return onLine(number, "unknown key " + quotedText(keyText));
         const auto index = static_cast<std::size_t>(key - std::begin(kKeys));
         const std::string name(key->name);

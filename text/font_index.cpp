@@ -13,15 +13,16 @@
 #include <string_view>
 #include <system_error>
 
+#include "ascii_case.h"
 #include "font_index_faces.h"
 #include "font_index_file.h"
+#include "font_source.h"
 #include "path_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 4> kFontExtensions = {".ttf", ".otf", ".ttc", ".otc"};
 constexpr std::string_view kTemporaryExtension = ".tmp";
 // Far above the index of any machine's fonts (a few hundred kilobytes): a larger file is not
 // one this code wrote.
@@ -35,17 +36,7 @@ struct FontFile {
     std::int64_t writeTime = 0;
 };
 
-std::string asciiLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-bool isFontFileName(const fs::path& path) {
-    const auto extension = asciiLower(displayText(path.extension()));
-    return std::find(kFontExtensions.begin(), kFontExtensions.end(), extension) != kFontExtensions.end();
-}
+bool isFontFileName(const fs::path& path) { return hasFontFileEnding(displayText(path.filename())); }
 
 // A path the index's lines can hold; on Windows, displayText also refuses (throws for) a name
 // with no UTF-8 form.

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "ascii_name.h"
+#include "ascii_case.h"
 #include "path_text.h"
 
 namespace {
@@ -49,7 +49,8 @@ std::optional<FontSource> indexedMainFont(const std::vector<IndexedFace>& faces,
                                           std::span<const std::string_view> fileNames) {
     for (const auto name : fileNames) {
         for (const auto& face : faces) {
-            if (face.ranges.empty() || !sameAsciiName(displayText(face.path.filename()), name)) continue;
+            if (face.ranges.empty() || !sameIgnoringAsciiCase(displayText(face.path.filename()), name))
+                continue;
             return sourceOf(face);
         }
     }
@@ -60,7 +61,7 @@ std::optional<FontSource> indexedFontOfFamily(const std::vector<IndexedFace>& fa
                                               std::string_view family) {
     if (family.empty()) return std::nullopt;
     const auto found = std::find_if(faces.begin(), faces.end(), [&](const IndexedFace& face) {
-        return !face.ranges.empty() && sameAsciiName(face.family, family);
+        return !face.ranges.empty() && sameIgnoringAsciiCase(face.family, family);
     });
     if (found == faces.end()) return std::nullopt;
     return sourceOf(*found);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ascii_name.h"
+#include "ascii_case.h"
 #include "system_fonts.h"
 
 namespace {
@@ -56,7 +56,8 @@ FcOwned<FcPattern> sansSerif(FcConfig* config, const FcCharSet* chars) {
 bool hasFamily(FcPattern* font, std::string_view family) {
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (name != nullptr && sameAsciiName(reinterpret_cast<const char*>(name), family)) return true;
+        if (name != nullptr && sameIgnoringAsciiCase(reinterpret_cast<const char*>(name), family))
+            return true;
     }
     return false;
 }
@@ -123,7 +124,6 @@ std::optional<FontSource> SystemFonts::fontFor(std::span<const char32_t> chars) 
     }
     return withBase;
 }
-
 
 std::optional<FontSource> SystemFonts::mainFont() {
     FcConfig* config = backend->ready();

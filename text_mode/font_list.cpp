@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "ascii_name.h"
+#include "ascii_case.h"
 #include "data_folder.h"
 #include "default_fonts.h"
 #include "path_text.h"
@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kFileName[] = "fonts.txt";
 // Room for hundreds of fonts; a larger file is not a list of them.
 constexpr std::size_t kMaxBytes = 64 * 1024;
 constexpr char kFaceMark = '|';
@@ -52,11 +51,7 @@ std::string_view unquoted(std::string_view path) {
 
 // "Segoe UI" rather than a file: no folder in it, and no font file's ending.
 bool readsAsFamily(std::string_view text) {
-    if (text.empty() || text.find_first_of("/\\") != std::string_view::npos) return false;
-    for (const char* ending : {".ttf", ".otf", ".ttc", ".otc"}) {
-        if (endsWithAsciiName(text, ending)) return false;
-    }
-    return true;
+    return !text.empty() && text.find_first_of("/\\") == std::string_view::npos && !hasFontFileEnding(text);
 }
 
 bool isUtf8(std::string_view line) {
@@ -79,11 +74,11 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
     list.fromFile = true;
     const auto read = readPlayerText(file, kMaxBytes);
     if (!read.problem.empty()) {
-        list.problems.push_back(std::string(kFileName) + ": " + read.problem);
+        list.problems.push_back(std::string(kFontListName) + ": " + read.problem);
         return list;
     }
     if (isUtf16(read.text)) {
-        list.problems.push_back(std::string(kFileName) + kUtf16Refused);
+        list.problems.push_back(std::string(kFontListName) + kUtf16Refused);
         return list;
     }
     const auto folder = file.parent_path();
@@ -91,7 +86,7 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
     std::string_view line;
     std::size_t leftOut = 0;
     while (lines.next(line)) {
-        const auto where = std::string(kFileName) + " line " + std::to_string(lines.number());
+        const auto where = std::string(kFontListName) + " line " + std::to_string(lines.number());
         // Windows reads a path only from UTF-8 here: an ANSI line would not even convert.
         if (!isUtf8(line)) {
             list.problems.push_back(where + kNotUtf8);
@@ -128,7 +123,7 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
         list.fonts.push_back({{path, entry.face}, lines.number()});
     }
     if (leftOut > 0) {
-        list.problems.push_back(std::string(kFileName) + ": only the first " +
+        list.problems.push_back(std::string(kFontListName) + ": only the first " +
                                 std::to_string(kMaxListedFonts) + " fonts are used; " +
                                 std::to_string(leftOut) + " more are left out");
     }
@@ -137,7 +132,7 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
 
 }  // namespace
 
-fs::path fontListFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFileName; }
+fs::path fontListFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFontListName; }
 
 FontList chosenFonts(const fs::path& dataFolder, const FamilyLookup& family) {
     const auto file = fontListFile(dataFolder);

@@ -26,6 +26,9 @@
 
 #include "font_source.h"
 
+// The list's file name, as its lines are told to the player too.
+inline constexpr char kFontListName[] = "fonts.txt";
+
 // <data>/veltrona/fonts.txt
 std::filesystem::path fontListFile(const std::filesystem::path& dataFolder);
 

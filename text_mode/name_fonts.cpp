@@ -8,7 +8,6 @@
 namespace {
 
 constexpr char kSystemFontIndexName[] = "font_index.txt";
-constexpr char kListName[] = "fonts.txt";
 
 // Opens the chain whole; if some font will not open, each on its own to find which, and the
 // chain of those that do. A broken font should cost its own characters, not every name.
@@ -28,7 +27,8 @@ std::unique_ptr<TextFonts> openChain(const std::vector<ListedFont>& fonts,
             usable.push_back(font.source);
         } catch (const std::exception& error) {
             // Said as the list's other lines are, so the player finds the line to mend.
-            std::string line = font.line > 0 ? kListName + (" line " + std::to_string(font.line) + ": ") : "";
+            std::string line =
+                font.line > 0 ? kFontListName + (" line " + std::to_string(font.line) + ": ") : "";
             problems.push_back(line + error.what());
         }
     }
