@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "font_faces.h"
 #include "path_text.h"
 #include "strike_choice.h"
 #include "text_error.h"
@@ -20,6 +21,9 @@ TextFont openFont(FT_Library lib, const FontSource& source) {
     TextFont font;
     font.source = source;
     font.file = std::make_unique<MappedFile>(source.path);
+    const long faces = fontFaceCount(lib, *font.file);
+    if (faces == 0) throw TextError("font " + quoted(source.path) + " is not a font FreeType can read");
+    if (auto problem = missingFaceProblem(source, faces)) throw TextError(*problem);
     if (FT_New_Memory_Face(lib, font.file->data(), static_cast<FT_Long>(font.file->size()), source.faceIndex,
                            &font.face) != 0) {
         throw TextError("font " + quoted(source.path) + " is not a font FreeType can read with a face " +
@@ -141,4 +145,3 @@ void TextFonts::setSize(int pixelsPerEm) {
     for (auto& font : fonts) sizeFont(font, pixelsPerEm);
     size_ = pixelsPerEm;
 }
-

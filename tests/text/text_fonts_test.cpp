@@ -49,6 +49,40 @@ INSTANTIATE_TEST_SUITE_P(Fonts, RefusedChain,
 
 TEST(TextFonts, AnEmptyChainIsRefused) { EXPECT_THROW(TextFonts({}), TextError); }
 
+// A face number the file does not have is refused, naming the faces it has: FreeType would
+// read 65536 as face 0 and open it without a word.
+struct FaceCase {
+    long face;
+    bool opens;
+};
+
+class FaceNumber : public testing::TestWithParam<FaceCase> {};
+
+TEST_P(FaceNumber, IsOneTheFileHas) {
+    const FontSource source{kNotoSansCjk, GetParam().face};
+    if (GetParam().opens) {
+        EXPECT_NO_THROW(TextFonts({source}));
+        return;
+    }
+    try {
+        TextFonts fonts({source});
+        ADD_FAILURE() << "opened face " << GetParam().face;
+    } catch (const TextError& e) {
+        const std::string said = e.what();
+        EXPECT_NE(said.find("faces, numbered 0 to "), std::string::npos) << said;
+        EXPECT_NE(said.find("; there is no face " + std::to_string(GetParam().face)), std::string::npos)
+            << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FaceNumber,
+                         testing::Values(FaceCase{0, true}, FaceCase{1, true}, FaceCase{-1, false},
+                                         FaceCase{99, false}, FaceCase{65536, false}),
+                         [](const testing::TestParamInfo<FaceCase>& info) {
+                             return info.param.face < 0 ? std::string("minus_one")
+                                                        : "face_" + std::to_string(info.param.face);
+                         });
+
 // After the chain, the machine's fonts: each set of characters is asked for once, a font file
 // is opened once however many characters it serves, and what it sets is drawn with it.
 class SystemFallback : public testing::Test {

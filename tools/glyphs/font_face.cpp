@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "file_kind.h"
+#include "font_faces.h"
 #include "path_text.h"
 #include "sfnt_directory.h"
 #include "text_error.h"
@@ -12,20 +13,6 @@ namespace {
 
 FT_Error openFace(FT_Library lib, const MappedFile& file, FT_Long index, FT_Face* face) {
     return FT_New_Memory_Face(lib, file.data(), static_cast<FT_Long>(file.size()), index, face);
-}
-
-long faceCount(FT_Library lib, const MappedFile& file) {
-    FT_Face probe = nullptr;
-    if (openFace(lib, file, -1, &probe) != 0) return 0;
-    long count = probe->num_faces;
-    FT_Done_Face(probe);
-    return count;
-}
-
-// "1 face, numbered 0" or "10 faces, numbered 0 to 9".
-std::string faceCountText(long faces) {
-    if (faces == 1) return "1 face, numbered 0";
-    return std::to_string(faces) + " faces, numbered 0 to " + std::to_string(faces - 1);
 }
 
 }  // namespace
@@ -48,17 +35,14 @@ FontFace::FontFace(const FontSource& source) {
         throw ToolError(e.what());
     }
     if (FT_Init_FreeType(&lib) != 0) throw ToolError("FreeType failed to start");
-    const long faces = faceCount(lib, *file);
+    const long faces = fontFaceCount(lib, *file);
     if (faces == 0) {
         FT_Done_FreeType(lib);
         throw ToolError(quoted(source.path) + " is not a font FreeType can read (TTF, OTF or TTC)");
     }
-    // FreeType reads only the low 16 bits of an index as the face (the others pick a named
-    // instance), so a larger number would quietly open another face.
-    if (source.faceIndex < 0 || source.faceIndex >= faces) {
+    if (auto problem = missingFaceProblem(source, faces)) {
         FT_Done_FreeType(lib);
-        throw BadInput("font " + quoted(source.path) + " has " + faceCountText(faces) +
-                       "; there is no face " + std::to_string(source.faceIndex));
+        throw BadInput(*problem);
     }
     if (openFace(lib, *file, source.faceIndex, &ftFace) != 0) {
         ftFace = nullptr;
