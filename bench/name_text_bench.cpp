@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kRowHeight = 57;
+// The fixed layout's row: the em of its glyph files, the picture up to its bound.
+const NameRoom kRow{kRowHeight, 42, kMaxNameWidthInHeights* kRowHeight};
 constexpr std::size_t kNames = 1000;
 
 const std::vector<FontSource>& debianChain() {
@@ -70,7 +72,7 @@ void BM_SetLobbyNames(benchmark::State& state) {
         micros.clear();
         for (const auto& name : names) {
             const auto start = std::chrono::steady_clock::now();
-            auto set = setName(fonts, name, kRowHeight);
+            auto set = setName(fonts, name, kRow);
             benchmark::DoNotOptimize(set.image.rgba.data());
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -93,7 +95,7 @@ void BM_SetAHostileName(benchmark::State& state) {
     resetPeakLiveBytes();
     const std::size_t liveBefore = liveBytes();
     for (auto _ : state) {
-        auto set = setName(fonts, name, kRowHeight);
+        auto set = setName(fonts, name, kRow);
         benchmark::DoNotOptimize(set.image.rgba.data());
     }
     state.counters["peak_heap_KiB"] = static_cast<double>(peakLiveBytes() - liveBefore) / 1024;

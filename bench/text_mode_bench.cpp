@@ -92,7 +92,7 @@ void BM_NameReady(benchmark::State& state) {
             return std::make_unique<TextFonts>(findDefaultFonts(defaultFontChain()).installed);
         },
         cache);
-    const NameSize size{57, 420};
+    const NameSize size{57, 420, 42};
     const std::vector<std::string> names = {"たなか", "Zoë", "Дмитрий", "علي", "🐱Sora🚀", "José"};
     std::vector<std::shared_ptr<NameRequest>> outbox;
     std::uint64_t count = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "layout.h"
 
 // How big a glyph image is, from how the overlay draws it: every image at its draw scale,
@@ -13,5 +15,11 @@ inline constexpr int kWideImageWidth = static_cast<int>(layout::kWideAdvance / l
 inline constexpr int kImageHeight = static_cast<int>(layout::kRowPitch / layout::kDrawScale);
 
 inline constexpr int imageWidth(bool wide) { return wide ? kWideImageWidth : kNarrowImageWidth; }
+
+// A glyph file's em is at most a wide image's width: in a row `height` pixels high, this many
+// pixels. A name set as text takes no larger an em, so it is the size its glyph files are.
+inline int emInRow(int height) {
+    return static_cast<int>(std::lround(static_cast<double>(height) * kWideImageWidth / kImageHeight));
+}
 
 }  // namespace glyph_geometry

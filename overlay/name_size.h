@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Vector2.h"
+#include "glyph_geometry.h"
 #include "layout.h"
 #include "name_text.h"
 #include "scaled_layout.h"
@@ -18,11 +19,12 @@ inline NameSize nameSizeOn(Vector2 screen, Choice choice) {
     const auto mapping = scaledMapping(screen);
     const int end = std::min(screen.X, truncToInt32(scaledX(kNameEndX, mapping)));
     if (choice == Choice::fixed) {
-        return {static_cast<int>(kRowPitch), std::max(0, end - kNameStartX)};
+        const int height = static_cast<int>(kRowPitch);
+        return {height, std::max(0, end - kNameStartX), glyph_geometry::emInRow(height)};
     }
     const int height = std::max(1, static_cast<int>(std::lround(kRowPitch * mapping.scale)));
     const int start = truncToInt32(scaledX(kNameStartX, mapping));
-    return {height, std::max(0, end - start)};
+    return {height, std::max(0, end - start), glyph_geometry::emInRow(height)};
 }
 
 }  // namespace layout

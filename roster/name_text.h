@@ -7,11 +7,12 @@
 
 #include "ImageWrapper.h"
 
-// The size a name is set at as one image: its height and the room it may take to the
-// screen's right edge, in screen pixels.
+// The size a name is set at as one image: its height, the room it may take to the screen's
+// right edge, in screen pixels, and the em of its glyph files at that height.
 struct NameSize {
     int height = 0;
     int maxWidth = 0;
+    int maxPixelsPerEm = 0;
 
     bool operator==(const NameSize&) const = default;
 };

@@ -8,7 +8,6 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "colour_bitmap.h"
-#include "glyph_geometry.h"
 #include "image_scaling.h"
 #include "path_text.h"
 #include "text_error.h"
@@ -132,35 +131,29 @@ double capHeight(FT_Face face, const VerticalUnits& units) {
 
 }  // namespace
 
-NameMetrics nameMetrics(const TextFonts& fonts, int height) {
-    using namespace glyph_geometry;
+NameMetrics nameMetrics(const TextFonts& fonts, const NameRoom& room) {
+    const int height = room.height;
     FT_Face face = fonts.at(0).face;
     const auto units = verticalUnits(face);
     const double perEm = units.perEm;
     const double line = units.ascender - units.descender;
-    // A glyph file's em is at most a wide image's width; scaled to this height.
-    int pixelsPerEm = std::max(
-        1, static_cast<int>(std::lround(static_cast<double>(height) * kWideImageWidth / kImageHeight)));
+    int pixelsPerEm = std::max(1, room.maxPixelsPerEm);
     if (line > 0)
         pixelsPerEm = std::clamp(static_cast<int>(std::floor(height * perEm / line)), 1, pixelsPerEm);
     const double scale = pixelsPerEm / perEm;
     return {pixelsPerEm, static_cast<int>(std::lround((height + capHeight(face, units) * scale) / 2))};
 }
 
-NameImage setName(TextFonts& fonts, std::string_view name, int height) {
-    return setName(fonts, name, height, kMaxNameWidthInHeights * height, CutMark::none);
+NameImage setName(TextFonts& fonts, std::string_view name, const NameRoom& room, CutMark mark) {
+    return drawName(fonts, layOutName(fonts, name, room, mark));
 }
 
-NameImage setName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark) {
-    return drawName(fonts, layOutName(fonts, name, height, maxWidth, mark));
-}
-
-LaidOutName layOutName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark) {
+LaidOutName layOutName(TextFonts& fonts, std::string_view name, const NameRoom& room, CutMark mark) {
     LaidOutName laid;
-    laid.height = height;
-    laid.metrics = nameMetrics(fonts, height);
+    laid.height = room.height;
+    laid.metrics = nameMetrics(fonts, room);
     fonts.setSize(laid.metrics.pixelsPerEm);
-    const int width = std::clamp(maxWidth, 0, kMaxNameWidthInHeights * height);
+    const int width = std::clamp(room.maxWidth, 0, kMaxNameWidthInHeights * room.height);
     laid.layout = layoutName(fonts, name, static_cast<FT_Pos>(width) * kSubpixels, mark);
     return laid;
 }

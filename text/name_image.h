@@ -13,7 +13,16 @@ struct NameMetrics {
     int pixelsPerEm;
     int baseline;
 };
-NameMetrics nameMetrics(const TextFonts& fonts, int height);
+// The room a name is set in, in pixels: a row `height` high, an em no larger than
+// `maxPixelsPerEm` (the caller's glyph files' em, so that a name set as text is the size its
+// glyph files would be), and a picture at most `maxWidth` wide (and kMaxNameWidthInHeights).
+struct NameRoom {
+    int height = 0;
+    int maxPixelsPerEm = 0;
+    int maxWidth = 0;
+};
+
+NameMetrics nameMetrics(const TextFonts& fonts, const NameRoom& room);
 
 // A name is at most this many times as wide as it is high; what does not fit is left out.
 inline constexpr int kMaxNameWidthInHeights = 16;
@@ -37,13 +46,10 @@ struct NameImage {
 };
 
 // The name set as one image (straight RGBA): outlines in white with their coverage as
-// alpha, colour bitmaps and colour layers in their colours, every glyph on one baseline.
-// Throws TextError when FreeType cannot draw a glyph.
-NameImage setName(TextFonts& fonts, std::string_view name, int height);
-
-// The same, no wider than `maxWidth` pixels (and kMaxNameWidthInHeights), a cut name ending
-// as `mark` says.
-NameImage setName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark);
+// alpha, colour bitmaps and colour layers in their colours, every glyph on one baseline, a cut
+// name ending as `mark` says. Throws TextError when FreeType cannot draw a glyph.
+NameImage setName(TextFonts& fonts, std::string_view name, const NameRoom& room,
+                  CutMark mark = CutMark::none);
 
 // A name laid out in its row but not yet drawn: which fonts set it, and which characters are
 // boxes, are known before a pixel is made (the cache is keyed by the fonts that set a name).
@@ -52,7 +58,7 @@ struct LaidOutName {
     NameMetrics metrics{};
     int height = 0;
 };
-LaidOutName layOutName(TextFonts& fonts, std::string_view name, int height, int maxWidth, CutMark mark);
+LaidOutName layOutName(TextFonts& fonts, std::string_view name, const NameRoom& room, CutMark mark);
 
 // Draws what layOutName laid out with the same fonts: setName is the two in one.
 NameImage drawName(TextFonts& fonts, LaidOutName laid);

@@ -148,8 +148,8 @@ void TextWorker::work(NameRequest& request) {
     }
     // Laid out first, at every load: the fonts that set it name its file, so a font installed
     // since (for a character that was a box, or one the system now matches better) sets it anew.
-    auto laid =
-        layOutName(*fonts_, request.name, request.size.height, request.size.maxWidth, CutMark::ellipsis);
+    const NameRoom room{request.size.height, request.size.maxPixelsPerEm, request.size.maxWidth};
+    auto laid = layOutName(*fonts_, request.name, room, CutMark::ellipsis);
     auto boxed = boxedCharacters(request.name, laid.layout);
     if (glyphFilesDrawBetter(request.missingChars, request.onlyForMissing, boxed)) {
         request.state.store(NameState::glyphsBetter, std::memory_order_release);

@@ -146,7 +146,8 @@ TEST_F(TextNames, ARenameWhileItsImageIsBeingSetDrawsTheNewName) {
 
 // Renames glyph files do not see still change a name set as text: a joiner makes a family of
 // three people, U+FE0F a red heart, a zero-width non-joiner parts Persian letters.
-class ZeroWidthRename : public TextNames, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class ZeroWidthRename : public TextNames,
+                        public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(ZeroWidthRename, SetsTheNameAgain) {
     const auto [before, after] = GetParam();
@@ -165,12 +166,15 @@ TEST_P(ZeroWidthRename, SetsTheNameAgain) {
     EXPECT_NE(textOf("a").request->file, oldFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextNames, ZeroWidthRename,
-    testing::Values(std::pair{"\U0001F468\U0001F469\U0001F467", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
-                    std::pair{"\u2764Kai", "\u2764\uFE0FKai"},
-                    std::pair{"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645", "\u0645\u06CC\u062E\u0648\u0627\u0645"}),
-    [](const auto& info) { return std::string(std::array{"family", "heart", "persian"}[info.index]); });
+INSTANTIATE_TEST_SUITE_P(TextNames, ZeroWidthRename,
+                         testing::Values(std::pair{"\U0001F468\U0001F469\U0001F467",
+                                                   "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+                                         std::pair{"\u2764Kai", "\u2764\uFE0FKai"},
+                                         std::pair{"\u0645\u06CC\u200C\u062E\u0648\u0627\u0645",
+                                                   "\u0645\u06CC\u062E\u0648\u0627\u0645"}),
+                         [](const auto& info) {
+                             return std::string(std::array{"family", "heart", "persian"}[info.index]);
+                         });
 
 TEST_F(TextNames, UnloadWithWorkQueuedStopsTheWorkerAndReturns) {
     // Built with += : GCC 12 misreads "x" + std::to_string(...) as an overlapping copy.
@@ -232,7 +236,8 @@ TEST_F(TextNames, TheSwitchLeavesTheFontsToTheWorker) {
     plugin.onLoad();
     world.runCommand("Veltrona text");
     const auto lines = logLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Veltrona: on, scaled layout, names set as text"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Veltrona: on, scaled layout, names set as text"),
+              lines.end());
     plugin.waitForTextWork();
     EXPECT_EQ(plugin.textNames().worker->fontsState(), TextWorker::FontsState::ready);
 }
@@ -307,7 +312,8 @@ TEST_F(NamesPerName, APlainLobbyStartsNoWorker) {
 TEST_F(NamesPerName, NamesGlyphFilesCannotDrawAreSetAsText) {
     plugin.onLoad();
     world.fire(veltrona::kEventOpenScoreboard);
-    for (const auto& [key, name] : {std::pair{"h", "שלום"}, {"j", "Jose\u0301"}, {"f", "Ann علي"}, {"s", "Ann★"}})
+    for (const auto& [key, name] :
+         {std::pair{"h", "שלום"}, {"j", "Jose\u0301"}, {"f", "Ann علي"}, {"s", "Ann★"}})
         world.players.push_back(human(key, name, 1));
     world.calls.clear();
     world.fire(veltrona::kEventTeamChanged);
@@ -398,7 +404,8 @@ TEST_F(WithoutGlyphSet, WithNoUsableFontEitherTheFrameSaysNamesAreNotDrawn) {
     openWithGlyphsChosen();
     frame();
     const auto lines = logLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(veltrona::kLogNoListedFontNoGlyphs)), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(veltrona::kLogNoListedFontNoGlyphs)),
+              lines.end());
     EXPECT_EQ(nameImagesDrawn(), 0u);
 }
 
@@ -485,13 +492,13 @@ TEST_F(TextNames, APictureGrownForInkIsDrawnShiftedToMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TextNamesInLayout,
-    testing::Values(LayoutCase{"fixed_1080p", "fixed", {1920, 1080}, {57, 406}, {1500, 409}},
-                    LayoutCase{"fixed_1440p", "fixed", {2560, 1440}, {57, 1041}, {1500, 589}},
-                    LayoutCase{"scaled_1080p", "scaled", {1920, 1080}, {57, 406}, {1500, 409}},
-                    LayoutCase{"scaled_1440p", "scaled", {2560, 1440}, {76, 541}, {2000, 545}},
-                    LayoutCase{"scaled_720p", "scaled", {1280, 720}, {38, 270}, {1000, 272}},
+    testing::Values(LayoutCase{"fixed_1080p", "fixed", {1920, 1080}, {57, 406, 42}, {1500, 409}},
+                    LayoutCase{"fixed_1440p", "fixed", {2560, 1440}, {57, 1041, 42}, {1500, 589}},
+                    LayoutCase{"scaled_1080p", "scaled", {1920, 1080}, {57, 406, 42}, {1500, 409}},
+                    LayoutCase{"scaled_1440p", "scaled", {2560, 1440}, {76, 541, 56}, {2000, 545}},
+                    LayoutCase{"scaled_720p", "scaled", {1280, 720}, {38, 270, 28}, {1000, 272}},
                     // An ultrawide's scoreboard ends well short of the screen's edge.
-                    LayoutCase{"scaled_ultrawide", "scaled", {3440, 1440}, {76, 541}, {2440, 545}}),
+                    LayoutCase{"scaled_ultrawide", "scaled", {3440, 1440}, {76, 541, 56}, {2440, 545}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

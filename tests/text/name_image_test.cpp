@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "glyph_geometry.h"
 #include "text_chain.h"
 
 namespace {
 
 constexpr int kHeight = 57;
+// A row as the overlay sets names in it.
+const NameRoom kRoom{kHeight, glyph_geometry::emInRow(kHeight), kMaxNameWidthInHeights* kHeight};
 
 struct Colours {
     int inked = 0;
@@ -34,7 +37,7 @@ Colours coloursOf(const pngfile::RgbaImage& image) {
 }
 
 TEST(NameImage, IsTheRowAndTheWidthLaidOutWhenInkStaysWithin) {
-    const auto set = setName(sharedChain(), "Rex", kHeight);
+    const auto set = setName(sharedChain(), "Rex", kRoom);
     EXPECT_EQ(set.image.height, kHeight);
     EXPECT_EQ(set.image.width, (set.layout.width + 63) / 64);
     EXPECT_EQ(set.image.rgba.size(), static_cast<std::size_t>(set.image.width) * kHeight * 4);
@@ -83,9 +86,9 @@ TEST_P(InkPastTheRow, IsKeptAndPlaced) {
     std::vector<FontSource> chain;
     for (const auto& font : c.fonts) chain.push_back({"/usr/share/fonts/" + font, 0});
     TextFonts fonts(chain);
-    const auto set = setName(fonts, c.name, kHeight);
+    const auto set = setName(fonts, c.name, kRoom);
     const auto ink = inkInRow(set);
-    const auto metrics = nameMetrics(fonts, kHeight);
+    const auto metrics = nameMetrics(fonts, kRoom);
     EXPECT_EQ(set.rowBaseline, metrics.baseline);
     EXPECT_EQ(set.offsetY(), metrics.baseline - set.baseline);
     // Short of the reach: ink stopped there would have been cut.
@@ -98,8 +101,12 @@ TEST_P(InkPastTheRow, IsKeptAndPlaced) {
             EXPECT_GE(ink.top, 0);
             EXPECT_LE(ink.bottom, kHeight);
             break;
-        case Reach::below: EXPECT_GT(ink.bottom, kHeight); break;
-        case Reach::left: EXPECT_LT(ink.left, 0); break;
+        case Reach::below:
+            EXPECT_GT(ink.bottom, kHeight);
+            break;
+        case Reach::left:
+            EXPECT_LT(ink.left, 0);
+            break;
     }
 }
 
@@ -108,49 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The two dots under a final yeh: without them it reads as another name.
         // After the default chain's main font, whose line box these reach past.
-        InkCase{"final_yeh", "\u0639\u0644\u064A", {kCjk, "truetype/noto/NotoSansArabic-Regular.ttf"}, Reach::below},
-        InkCase{"kannada_signs_below", "\u0C95\u0CC3\u0CB7\u0CCD\u0CA3",
-                {kCjk, "truetype/noto/NotoSansKannada-Regular.ttf"}, Reach::below},
-        InkCase{"script_capital", "\U0001D4D0", {kCjk, "truetype/noto/NotoSansMath-Regular.ttf"}, Reach::left},
-        InkCase{"javanese_ornaments", "\uA9C1Legend\uA9C2", {kCjk, "truetype/noto/NotoSansJavanese-Regular.ttf"},
+        InkCase{"final_yeh",
+                "\u0639\u0644\u064A",
+                {kCjk, "truetype/noto/NotoSansArabic-Regular.ttf"},
+                Reach::below},
+        InkCase{"kannada_signs_below",
+                "\u0C95\u0CC3\u0CB7\u0CCD\u0CA3",
+                {kCjk, "truetype/noto/NotoSansKannada-Regular.ttf"},
+                Reach::below},
+        InkCase{
+            "script_capital", "\U0001D4D0", {kCjk, "truetype/noto/NotoSansMath-Regular.ttf"}, Reach::left},
+        InkCase{"javanese_ornaments",
+                "\uA9C1Legend\uA9C2",
+                {kCjk, "truetype/noto/NotoSansJavanese-Regular.ttf"},
                 Reach::below},
         // The colour font as the main font, whose sizes live in its tables, not FreeType's
         // fields: the thumb stands whole on the row.
-        InkCase{"emoji_main_font", "\U0001F44D\U0001F3FD", {"truetype/noto/NotoColorEmoji.ttf"}, Reach::within}),
+        InkCase{
+            "emoji_main_font", "\U0001F44D\U0001F3FD", {"truetype/noto/NotoColorEmoji.ttf"}, Reach::within}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Capitals and kanji sit on the row's centre, as the glyph files' rows are read.
 TEST(NameImage, CapitalsAndKanjiAreCentredOnTheRow) {
     for (const char* name : {"H", "\u6F22"}) {
-        const auto ink = inkInRow(setName(sharedChain(), name, kHeight));
+        const auto ink = inkInRow(setName(sharedChain(), name, kRoom));
         EXPECT_NEAR((ink.top + ink.bottom) / 2.0, kHeight / 2.0, 1.0) << name;
     }
 }
 
 TEST(NameImage, TextIsWhiteInk) {
-    const auto colours = coloursOf(setName(sharedChain(), "Rex \u05E9\u05DC\u05D5\u05DD", kHeight).image);
+    const auto colours = coloursOf(setName(sharedChain(), "Rex \u05E9\u05DC\u05D5\u05DD", kRoom).image);
     EXPECT_GT(colours.inked, 100);
     EXPECT_EQ(colours.white, colours.inked);
 }
 
 TEST(NameImage, EmojiKeepTheirColours) {
-    const auto colours = coloursOf(setName(sharedChain(), "\U0001F1EF\U0001F1F5", kHeight).image);
+    const auto colours = coloursOf(setName(sharedChain(), "\U0001F1EF\U0001F1F5", kRoom).image);
     EXPECT_GT(colours.red, 20);
     EXPECT_LT(colours.white, colours.inked);
 }
 
 TEST(NameImage, NothingToDrawIsAnEmptyImage) {
-    const auto set = setName(sharedChain(), "\u200B\u200D", kHeight);
+    const auto set = setName(sharedChain(), "\u200B\u200D", kRoom);
     EXPECT_EQ(set.image.width, 0);
     EXPECT_TRUE(set.image.rgba.empty());
 }
 
 // Letters sit on one baseline, the same for every font of the chain.
 TEST(NameImage, OneBaselineForEveryFont) {
-    const auto metrics = nameMetrics(sharedChain(), kHeight);
+    const auto metrics = nameMetrics(sharedChain(), kRoom);
     EXPECT_GT(metrics.baseline, kHeight / 2);
     EXPECT_LT(metrics.baseline, kHeight);
-    const auto set = setName(sharedChain(), "x\u0445", kHeight);  // Latin x from CJK, Cyrillic from CJK
+    const auto set = setName(sharedChain(), "x\u0445", kRoom);  // Latin x from CJK, Cyrillic from CJK
     int lowest = 0;
     for (int y = 0; y < set.image.height; ++y) {
         for (int x = 0; x < set.image.width; ++x) {

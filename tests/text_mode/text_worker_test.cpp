@@ -41,7 +41,7 @@ Outcome setName(TextWorker& worker, const std::string& name, const std::u32strin
     auto request = std::make_shared<NameRequest>();
     request->name = name;
     request->missingChars = characters;
-    request->size = {57, 1000};
+    request->size = {57, 1000, 42};
     std::vector<std::shared_ptr<NameRequest>> outbox{request};
     worker.send(outbox, true);
     worker.waitUntilIdle();

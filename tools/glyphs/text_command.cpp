@@ -5,6 +5,7 @@
 
 #include "batch_heap.h"
 #include "file_kind.h"
+#include "glyph_geometry.h"
 #include "name_image.h"
 #include "names_file.h"
 #include "path_text.h"
@@ -27,8 +28,8 @@ pngfile::RgbaImage emptyPicture(int height) {
 
 std::string describe(const NameImage& set, int height) {
     std::string text = std::to_string(std::max(set.image.width, 1)) + " x " +
-                       std::to_string(set.image.width > 0 ? set.image.height : height) +
-                       " pixels, " + std::to_string(set.layout.clusters) +
+                       std::to_string(set.image.width > 0 ? set.image.height : height) + " pixels, " +
+                       std::to_string(set.layout.clusters) +
                        (set.layout.clusters == 1 ? " cluster" : " clusters");
     if (set.layout.cut) text += ", cut to fit";
     return text;
@@ -75,8 +76,11 @@ void runText(const TextOptions& options, std::ostream& out) {
     pngfile::PngWriter writer(pngfile::PngPacking::sparse);
     const auto empty = emptyPicture(options.size);
     const auto digits = std::to_string(names.size()).size();
+    // As the plugin sets a name in a row this high: no larger an em than its glyph files'.
+    const NameRoom room{options.size, glyph_geometry::emInRow(options.size),
+                        kMaxNameWidthInHeights * options.size};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto set = setName(fonts, names[i], options.size);
+        const auto set = setName(fonts, names[i], room);
         std::filesystem::path file = options.output;
         if (!oneName) {
             auto number = std::to_string(i + 1);
