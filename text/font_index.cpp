@@ -7,14 +7,15 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "file_error.h"
 #include "font_index_faces.h"
 #include "font_index_file.h"
+#include "output_file.h"
 #include "path_text.h"
 
 namespace {
@@ -22,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 4> kFontExtensions = {".ttf", ".otf", ".ttc", ".otc"};
-constexpr std::string_view kTemporaryExtension = ".tmp";
 // Far above the index of any machine's fonts (a few hundred kilobytes): a larger file is not
 // one this code wrote.
 constexpr std::uintmax_t kMaxIndexBytes = 64ull << 20;
@@ -90,25 +90,17 @@ std::optional<std::vector<IndexedFace>> readIndexFile(const fs::path& indexFile)
     return parseFontIndex(text.str());
 }
 
-// Written whole beside it and renamed over it, so that a reader never sees half an index.
+// Written whole, so that a reader never sees half an index. One that cannot be written is
+// built again at the next start, as the header promises no error of the index file.
 void writeIndexFile(const fs::path& indexFile, const std::vector<IndexedFace>& faces) {
     std::error_code error;
     // The plugin's own folder may not be made yet; if it cannot be, the write below fails.
     fs::create_directories(indexFile.parent_path(), error);
-    error.clear();
-    std::string suffix(1, '.');
-    suffix += std::to_string(std::random_device{}());
-    suffix += kTemporaryExtension;
-    auto temporary = indexFile;
-    temporary += suffix;
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << formatFontIndex(faces);
-        if (!out.flush()) error = std::make_error_code(std::errc::io_error);
+    const auto text = formatFontIndex(faces);
+    try {
+        files::writeWhole(indexFile, std::vector<unsigned char>(text.begin(), text.end()));
+    } catch (const files::WriteError&) {
     }
-    if (!error) fs::rename(temporary, indexFile, error);
-    std::error_code ignored;
-    if (error) fs::remove(temporary, ignored);
 }
 
 // The faces the index knows of, by file.

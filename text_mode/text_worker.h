@@ -60,7 +60,7 @@ private:
     FontsOpener openFonts_;
     std::unique_ptr<TextFonts> fonts_;
     // Names are mostly transparent and white: the quickest packing is also small for them.
-    pngfile::PngWriter writer_{pngfile::PngPacking::sparse, true};
+    pngfile::PngWriter writer_{pngfile::PngPacking::sparse};
     std::filesystem::path folder_;
     std::string fontsIdentity_;
     std::uintmax_t cacheFiles_ = 0;
