@@ -15,24 +15,13 @@
 #include <unistd.h>
 #endif
 
-#include "file_kind.h"
 #include "file_error.h"
+#include "file_kind.h"
 
 namespace files {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Hidden, and unique among the threads and runs that write into one folder at once.
-fs::path temporaryBeside(const fs::path& path) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-    auto name = fs::path(".");
-    name += path.filename();
-    name += suffix;
-    return path.parent_path() / name;
-}
 
 std::string cannotWrite(const fs::path& path, const std::string& why) {
     std::string message = "cannot write '";
@@ -59,6 +48,13 @@ bool flushToDisk(const fs::path& path) {
     return flushed;
 }
 
+// Anything at all: a link, a folder or someone else's file is kept as much as a file made
+// alike.
+bool taken(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 }  // namespace
 
 std::optional<std::string> unreplaceableKind(const fs::path& path) {
@@ -74,8 +70,22 @@ std::string refusalMessage(const fs::path& path, const std::string& kind) {
     return message;
 }
 
-void replaceFile(const fs::path& path, const std::vector<unsigned char>& bytes, bool flush) {
-    if (auto kind = unreplaceableKind(path)) throw OutputRefused(refusalMessage(path, *kind));
+fs::path temporaryBeside(const fs::path& path) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+    auto name = fs::path(".");
+    name += path.filename();
+    name += suffix;
+    return path.parent_path() / name;
+}
+
+std::uintmax_t writeWhole(const fs::path& path, std::span<const unsigned char> bytes, WholeWrite how) {
+    const bool keep = how.whenTaken == WhenTaken::keep;
+    if (keep && taken(path)) return 0;
+    if (!keep) {
+        if (auto kind = unreplaceableKind(path)) throw OutputRefused(refusalMessage(path, *kind));
+    }
     const auto temporary = temporaryBeside(path);
     // Unbuffered: the bytes are whole already, and go out in one write without a copy.
     std::ofstream file;
@@ -85,18 +95,26 @@ void replaceFile(const fs::path& path, const std::vector<unsigned char>& bytes, 
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (file) file.close();
     std::error_code error;
-    if (file && flush && !flushToDisk(temporary)) file.setstate(std::ios::failbit);
+    if (file && how.flush && !flushToDisk(temporary)) file.setstate(std::ios::failbit);
     if (!file) {
         const int why = errno;
         fs::remove(temporary, error);
         throw WriteError(cannotWrite(path, std::strerror(why)));
     }
+    if (keep && taken(path)) {
+        fs::remove(temporary, error);
+        return 0;
+    }
+    // When keeping, another process may write the same path between that look and this
+    // rename, and its file is then replaced by one made alike: harmless, where a rename that
+    // never replaces is not to be had on every platform.
     fs::rename(temporary, path, error);
     if (error) {
         const auto why = error.message();
         fs::remove(temporary, error);
         throw WriteError(cannotWrite(path, why));
     }
+    return bytes.size();
 }
 
 }  // namespace files

@@ -1,12 +1,13 @@
 #pragma once
 
-// Writing a file without losing what was there: the bytes go to a temporary file beside
-// the target, which is renamed over it only once it is complete.
+// Writing a file whole or not at all: the bytes go to one temporary file beside the target,
+// which is renamed to it only once it is complete.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "path_text.h"
 
@@ -22,12 +23,34 @@ std::optional<std::string> unreplaceableKind(const std::filesystem::path& path);
 // refusal gives.
 std::string refusalMessage(const std::filesystem::path& path, const std::string& kind);
 
-// Replaces the file at `path` with `bytes`, or creates it. Throws OutputRefused when
-// something other than a regular file stands there, and WriteError naming the path when it
-// cannot be written; either way the old file is left whole and no temporary file remains.
-// With `flush`, the bytes reach the disk before the rename, so that a power cut leaves the
-// old file or the new one, never an empty one: for files read back later, not for thousands
-// made at once.
-void replaceFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes, bool flush = false);
+// What a whole write does about something already standing at its path.
+enum class WhenTaken {
+    // A regular file is replaced; anything else is refused.
+    replace,
+    // Whatever stands there is kept and nothing is written: for files that any of several
+    // processes may make alike, where the first one there stays.
+    keep,
+};
+
+struct WholeWrite {
+    WhenTaken whenTaken = WhenTaken::replace;
+    // The bytes reach the disk before the rename, so that a power cut leaves the old file or
+    // the new one, never an empty one: for files read back later, not for thousands made at
+    // once.
+    bool flush = false;
+};
+
+// The temporary file a write to `path` goes through: hidden, beside it, as
+// ".<file name>.<16 hexadecimal digits>.tmp", unique among the threads and processes writing
+// into one folder at once. Whoever cleans up after a crash goes by this name.
+std::filesystem::path temporaryBeside(const std::filesystem::path& path);
+
+// Writes `bytes` as the file at `path` through one temporary file (temporaryBeside). Returns
+// the bytes written; 0 when `keep` found something at the path, which is left as it is.
+// Throws OutputRefused when `replace` finds something other than a regular file there, and
+// WriteError naming the path when it cannot be written; either way what was there is left
+// whole and no temporary file remains.
+std::uintmax_t writeWhole(const std::filesystem::path& path, std::span<const unsigned char> bytes,
+                          WholeWrite how = {});
 
 }  // namespace files

@@ -103,13 +103,25 @@ bool encodePng(const RgbaImage& image, Encoding encoding, const ImageOffset* off
 
 }  // namespace
 
-void PngWriter::write(const RgbaImage& image, const std::filesystem::path& path) { write(image, nullptr, path); }
+void PngWriter::write(const RgbaImage& image, const std::filesystem::path& path) {
+    write(image, nullptr, path);
+}
 
 void PngWriter::write(const RgbaImage& image, const ImageOffset& offset, const std::filesystem::path& path) {
     write(image, &offset, path);
 }
 
+std::span<const unsigned char> PngWriter::encode(const RgbaImage& image, const ImageOffset& offset) {
+    if (!encodeToBytes(image, &offset)) throw PngError("libpng failed to encode the image");
+    return bytes;
+}
+
 void PngWriter::write(const RgbaImage& image, const ImageOffset* offset, const std::filesystem::path& path) {
+    if (!encodeToBytes(image, offset)) throw PngError("libpng failed to encode " + quoted(path));
+    files::writeWhole(path, bytes);
+}
+
+bool PngWriter::encodeToBytes(const RgbaImage& image, const ImageOffset* offset) {
     const bool asGrey = packing == PngPacking::compact && allGrey(image);
     const unsigned char* pixels = image.rgba.data();
     std::size_t channels = 4;
@@ -126,10 +138,8 @@ void PngWriter::write(const RgbaImage& image, const ImageOffset* offset, const s
     const auto stride = static_cast<std::size_t>(image.width) * channels;
     for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = const_cast<unsigned char*>(pixels) + y * stride;
 
-    encoded.clear();
-    const bool done = encodePng(image, encodingFor(packing, asGrey), offset, rows.data(), &memory, &encoded);
-    if (!done) throw PngError("libpng failed to encode " + quoted(path));
-    files::replaceFile(path, encoded, flush);
+    bytes.clear();
+    return encodePng(image, encodingFor(packing, asGrey), offset, rows.data(), &memory, &bytes);
 }
 
 }  // namespace pngfile

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "block_pool.h"
@@ -36,22 +37,26 @@ struct ImageOffset {
 // included, so that writing file after file leaves the heap as it is.
 class PngWriter {
 public:
-    // `flush`: each file reaches the disk before it is renamed into place (replaceFile).
-    explicit PngWriter(PngPacking packing = PngPacking::fast, bool flush = false) : packing(packing), flush(flush) {}
+    explicit PngWriter(PngPacking packing = PngPacking::fast) : packing(packing) {}
 
-    // Replaces the file or creates it, as replaceFile does: throws files::OutputRefused
+    // Replaces the file or creates it through files::writeWhole: throws files::OutputRefused
     // when something other than a regular file stands at the path, and files::WriteError
-    // (PngError when libpng fails) naming the file when it cannot be written, in both
-    // cases leaving what was there.
+    // (PngError when libpng fails) naming the file when it cannot be written, in both cases
+    // leaving what was there.
     void write(const RgbaImage& image, const std::filesystem::path& path);
     void write(const RgbaImage& image, const ImageOffset& offset, const std::filesystem::path& path);
 
+    // The file's bytes, for a caller that writes them its own way; they stay valid until the
+    // writer's next image. Throws PngError when libpng fails.
+    std::span<const unsigned char> encode(const RgbaImage& image, const ImageOffset& offset);
+
 private:
+    // Into `bytes`; false when libpng fails.
+    bool encodeToBytes(const RgbaImage& image, const ImageOffset* offset);
     void write(const RgbaImage& image, const ImageOffset* offset, const std::filesystem::path& path);
 
     PngPacking packing;
-    bool flush;
-    std::vector<unsigned char> encoded;
+    std::vector<unsigned char> bytes;
     std::vector<unsigned char> grey;
     std::vector<unsigned char*> rows;
     BlockPool memory;

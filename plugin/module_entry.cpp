@@ -31,7 +31,6 @@ VELTRONA_EXPORT void deleteMe() {
     // Empty the holder before the object goes, so that nothing the destructor reaches
     // sees a half-destroyed plugin through it.
     auto released = std::move(holder);
-    holder.reset();
 }
 
 // Not part of what the host reads: the host runner's hook for tests, which returns once the

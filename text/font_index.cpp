@@ -7,23 +7,23 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "ascii_case.h"
+#include "file_error.h"
 #include "font_index_faces.h"
 #include "font_index_file.h"
 #include "font_source.h"
+#include "output_file.h"
 #include "path_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTemporaryExtension = ".tmp";
 // Far above the index of any machine's fonts (a few hundred kilobytes): a larger file is not
 // one this code wrote.
 constexpr std::uintmax_t kMaxIndexBytes = 64ull << 20;
@@ -60,6 +60,9 @@ std::vector<FontFile> listFontFiles(std::span<const fs::path> folders) {
         fs::directory_iterator entry(folder, error);
         for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
             if (files.size() >= kMaxIndexedFontFiles) return files;
+            // On Windows displayText throws for a name with no UTF-8 form (half a surrogate
+            // pair), which no line of the index can hold and no message can name: the file is
+            // passed over as a file of another kind is.
             try {
                 if (auto file = fontFile(*entry)) files.push_back(std::move(*file));
             } catch (const std::exception&) {
@@ -81,25 +84,27 @@ std::optional<std::vector<IndexedFace>> readIndexFile(const fs::path& indexFile)
     return parseFontIndex(text.str());
 }
 
-// Written whole beside it and renamed over it, so that a reader never sees half an index.
+// Written whole, so that a reader never sees half an index. Throws files::WriteError.
 void writeIndexFile(const fs::path& indexFile, const std::vector<IndexedFace>& faces) {
     std::error_code error;
     // The plugin's own folder may not be made yet; if it cannot be, the write below fails.
     fs::create_directories(indexFile.parent_path(), error);
-    error.clear();
-    std::string suffix(1, '.');
-    suffix += std::to_string(std::random_device{}());
-    suffix += kTemporaryExtension;
-    auto temporary = indexFile;
-    temporary += suffix;
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << formatFontIndex(faces);
-        if (!out.flush()) error = std::make_error_code(std::errc::io_error);
+    const auto text = formatFontIndex(faces);
+    files::writeWhole(indexFile, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+// With the file's size and write time. An empty file is no font, and stays none until it
+// changes, where mapping it would fail as for a file that cannot be opened, and be said at
+// every start.
+std::vector<IndexedFace> facesOf(FT_Library lib, const FontFile& file) {
+    std::vector<IndexedFace> faces(1);
+    faces.front().path = file.path;
+    if (file.size > 0) faces = readFontFaces(lib, file.path);
+    for (auto& face : faces) {
+        face.fileSize = file.size;
+        face.writeTime = file.writeTime;
     }
-    if (!error) fs::rename(temporary, indexFile, error);
-    std::error_code ignored;
-    if (error) fs::remove(temporary, ignored);
+    return faces;
 }
 
 // The faces the index knows of, by file.
@@ -166,14 +171,15 @@ void sortFaces(std::vector<IndexedFace>& faces) {
 
 }  // namespace
 
-std::vector<IndexedFace> updateFontIndex(std::span<const fs::path> folders, const fs::path& indexFile) {
+FontIndex updateFontIndex(std::span<const fs::path> folders, const fs::path& indexFile) {
+    FontIndex index;
     const FreeTypeLibrary freeType;
-    if (freeType.lib == nullptr) return {};
+    if (freeType.lib == nullptr) return index;
     const bool kept = !indexFile.empty();
     auto previous = kept ? readIndexFile(indexFile) : std::nullopt;
     bool changed = !previous.has_value();
     auto known = byFile(previous ? std::move(*previous) : std::vector<IndexedFace>{});
-    std::vector<IndexedFace> faces;
+    auto& faces = index.faces;
     for (const auto& file : listFontFiles(folders)) {
         auto was = known.extract(file.path);
         if (was && unchanged(was.mapped(), file)) {
@@ -182,18 +188,20 @@ std::vector<IndexedFace> updateFontIndex(std::span<const fs::path> folders, cons
         }
         changed = true;
         try {
-            for (auto& face : readFontFaces(freeType.lib, file.path)) {
-                face.fileSize = file.size;
-                face.writeTime = file.writeTime;
-                faces.push_back(std::move(face));
-            }
-        } catch (const std::exception&) {
-            continue;
+            std::ranges::move(facesOf(freeType.lib, file), std::back_inserter(faces));
+        } catch (const std::exception& error) {
+            index.problems.push_back(std::string(error.what()) + "; it is left out of the system's fonts");
         }
     }
     // What is left was of files no longer there.
     if (!known.empty()) changed = true;
     sortFaces(faces);
-    if (kept && changed) writeIndexFile(indexFile, faces);
-    return faces;
+    if (!kept || !changed) return index;
+    try {
+        writeIndexFile(indexFile, faces);
+    } catch (const files::WriteError& error) {
+        index.problems.push_back(std::string(error.what()) +
+                                 "; the system's fonts are read again at the next start");
+    }
+    return index;
 }

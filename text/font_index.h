@@ -32,6 +32,12 @@ struct IndexedFace {
 inline constexpr std::size_t kMaxIndexedFontFiles = 4000;
 inline constexpr long kMaxFacesPerFontFile = 64;
 
+// The index, and what the player should hear of building it.
+struct FontIndex {
+    std::vector<IndexedFace> faces;
+    std::vector<std::string> problems;
+};
+
 // The faces of the font files (*.ttf, *.otf, *.ttc, *.otc, in any case) directly in `folders`,
 // in the order lookups take them, so that a name's characters come from a regular upright face
 // where one has them: upright before italic, then by weight as CSS matches 400 (400 to 500
@@ -39,9 +45,10 @@ inline constexpr long kMaxFacesPerFontFile = 64;
 // ASCII case, by path and by face. Starts from the index kept in `indexFile`, reads only the
 // files that are new or whose size or write time changed, and writes the index back when it
 // differs; a missing or damaged index is built anew. An empty `indexFile` keeps it in memory
-// only. A file that is not a font is kept as a face that maps nothing, so that it is not read
-// again until it changes; one that cannot be opened is left out and tried again next time.
-// Errors of folders, font files and the index file are not raised: what cannot be read is
-// skipped.
-std::vector<IndexedFace> updateFontIndex(std::span<const std::filesystem::path> folders,
-                                         const std::filesystem::path& indexFile);
+// only. A file that is not a font (an empty one too) is kept as a face that maps nothing, so
+// that it is not read again until it changes. Nothing is raised: a folder that cannot be read
+// is skipped, and so is a file whose name has no UTF-8 form; a font file that cannot be opened
+// is left out and tried again next time, and an index file that cannot be written is built
+// again next time, each said in `problems`.
+FontIndex updateFontIndex(std::span<const std::filesystem::path> folders,
+                          const std::filesystem::path& indexFile);

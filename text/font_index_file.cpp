@@ -140,7 +140,9 @@ std::optional<IndexedFace> parseFace(std::string_view line) {
     if (!ranges || !family || line.empty()) return std::nullopt;
     face.ranges = std::move(*ranges);
     face.family = std::move(*family);
-    // On Windows a path that is not UTF-8 has no wide form: the conversion throws.
+    // On Windows a path that is not UTF-8 has no wide form: the conversion throws. The line is
+    // then damaged like any other that does not parse, and the whole index is built anew, which
+    // the player need not hear of.
     try {
         face.path = pathFromUtf8(std::string(line));
     } catch (const std::exception&) {

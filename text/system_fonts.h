@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "font_source.h"
 
@@ -36,6 +38,11 @@ public:
     // ignored), its regular upright face where it has one; nothing when no installed font has
     // that family. Slow the first time, like fontFor: for a worker thread.
     std::optional<FontSource> fontOfFamily(std::string_view family);
+
+    // What the player should hear of the system's fonts, once: on Windows, the font files the
+    // index could not read and an index file it could not write. fontconfig leaves out what it
+    // cannot read itself, and says nothing.
+    std::vector<std::string> takeProblems();
 
 private:
     struct Backend;

@@ -153,3 +153,5 @@ std::optional<FontSource> SystemFonts::fontOfFamily(std::string_view family) {
     if (!match || !hasFamily(match.get(), family)) return std::nullopt;
     return sourceOf(match.get());
 }
+
+std::vector<std::string> SystemFonts::takeProblems() { return {}; }

@@ -1,7 +1,9 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "font_index.h"
@@ -37,10 +39,15 @@ struct SystemFonts::Backend {
     fs::path indexFile;
     std::mutex guard;
     std::optional<std::vector<IndexedFace>> faces;
+    std::vector<std::string> problems;
 
     // Built on the first question, then asked without touching a file.
     const std::vector<IndexedFace>& index() {
-        if (!faces) faces = updateFontIndex(fontFolders(), indexFile);
+        if (!faces) {
+            auto built = updateFontIndex(fontFolders(), indexFile);
+            faces = std::move(built.faces);
+            problems = std::move(built.problems);
+        }
         return *faces;
     }
 };
@@ -64,4 +71,9 @@ std::optional<FontSource> SystemFonts::mainFont() {
 std::optional<FontSource> SystemFonts::fontOfFamily(std::string_view family) {
     const std::lock_guard lock(backend->guard);
     return indexedFontOfFamily(backend->index(), family);
+}
+
+std::vector<std::string> SystemFonts::takeProblems() {
+    const std::lock_guard lock(backend->guard);
+    return std::exchange(backend->problems, {});
 }

@@ -3,6 +3,7 @@
 #include FT_COLOR_H
 #include <hb-ot.h>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <span>
@@ -70,6 +71,10 @@ void sizeFont(TextFont& font, int pixelsPerEm) {
     font.bitmapScale = strikeEm > 0 ? pixelsPerEm / strikeEm : 1;
 }
 
+bool sameSource(const FontSource& a, const FontSource& b) {
+    return a.path == b.path && a.faceIndex == b.faceIndex;
+}
+
 }  // namespace
 
 TextFonts::TextFonts(const std::vector<FontSource>& chain) {
@@ -79,6 +84,7 @@ TextFonts::TextFonts(const std::vector<FontSource>& chain) {
     try {
         for (const auto& source : chain) fonts.push_back(openFont(lib, source));
     } catch (...) {
+        // A constructor that throws runs no destructor: what was opened goes here.
         release();
         throw;
     }
@@ -115,22 +121,29 @@ std::optional<std::size_t> TextFonts::systemFontFor(std::span<const char32_t> ch
     auto& choice = systemChoices[key];
     std::optional<FontSource> source;
     try {
-        source = system(chars);
-    } catch (const std::exception&) {
+        source = system(chars, problems);
+    } catch (const std::exception& error) {
+        if (!lookupFailed)
+            problems.push_back(std::string("the system's fonts cannot be searched: ") + error.what());
+        lookupFailed = true;
         return choice;
     }
     if (!source) return choice;
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        if (fonts[i].source.path == source->path && fonts[i].source.faceIndex == source->faceIndex) {
+        if (sameSource(fonts[i].source, *source)) {
             // A chain font the lookup offers again: it lacks these characters as well.
             if (hasAll(i, chars.first(1))) choice = i;
             return choice;
         }
     }
+    const auto isSource = [&](const FontSource& font) { return sameSource(font, *source); };
+    if (std::any_of(unopened.begin(), unopened.end(), isSource)) return choice;
     if (systemAdded == kMaxSystemFonts) return choice;
     try {
         fonts.push_back(openFont(lib, *source));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        unopened.push_back(*source);
+        problems.push_back(std::string("a fallback font of the system's will not open: ") + error.what());
         return choice;
     }
     ++systemAdded;

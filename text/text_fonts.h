@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "font_source.h"
@@ -52,17 +53,23 @@ public:
     // Sizes every font to `pixelsPerEm` for shaping and drawing; nothing to do when it is
     // the size already. Bitmap fonts take their nearest strike, scaled when drawn.
     void setSize(int pixelsPerEm);
-    int pixelsPerEm() const { return size_; }
 
     // Where fonts for what the chain lacks come from: the machine's own fonts. None by
-    // default, so that a chain alone sets a name the same on every machine.
-    using SystemLookup = std::function<std::optional<FontSource>(std::span<const char32_t>)>;
+    // default, so that a chain alone sets a name the same on every machine. The lookup adds
+    // to `problems` what the player should hear of the system's fonts.
+    using SystemLookup = std::function<std::optional<FontSource>(std::span<const char32_t> chars,
+                                                                 std::vector<std::string>& problems)>;
     void setSystemFonts(SystemLookup lookup) { system = std::move(lookup); }
 
     // A system font that has `chars`, opened and added after the chain at the chain's size;
-    // each set of characters is looked up once, and a font file is opened once. None without
-    // a system source, or when the system has no such font or it will not open.
+    // each set of characters is looked up once, and a font file is tried once. None without
+    // a system source, or when the system has no such font or it will not open: a font that
+    // will not open, and a lookup that fails, are said once in the problems.
     std::optional<std::size_t> systemFontFor(std::span<const char32_t> chars);
+
+    // The lines for the player that looking up and opening the system's fonts left since the
+    // last call.
+    std::vector<std::string> takeProblems() { return std::exchange(problems, {}); }
 
     // How many fonts the system may add to a chain: each is mapped for as long as the chain.
     static constexpr std::size_t kMaxSystemFonts = 32;
@@ -73,6 +80,10 @@ private:
     SystemLookup system;
     std::map<std::u32string, std::optional<std::size_t>> systemChoices;
     std::size_t systemAdded = 0;
+    // Offered by the system but would not open: not tried, nor said, again.
+    std::vector<FontSource> unopened;
+    bool lookupFailed = false;
+    std::vector<std::string> problems;
 
     FT_Library lib = nullptr;
     hb_buffer_t* buffer = nullptr;

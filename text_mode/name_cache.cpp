@@ -12,13 +12,14 @@
 #include <chrono>
 #include <cstdint>
 #include <iterator>
-#include <random>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "data_folder.h"
+#include "output_file.h"
 #include "path_text.h"
 #include "png_error.h"
 #include "png_frame.h"
@@ -101,30 +102,13 @@ bool isCacheFileName(std::string_view name) {
            std::all_of(name.begin(), name.begin() + kHashDigits, isLowerHex);
 }
 
-// Ours: "<image name>.<random>.tmp", and the hidden one the PNG writer makes of that,
-// ".<image name>.<random>.<random>.tmp".
+// Ours: the writer's hidden ".<image name>.<random>.tmp" (files::temporaryBeside), and as
+// earlier versions made them, "<image name>.<random>.tmp" and the hidden one their PNG writer
+// made of that, ".<image name>.<random>.<random>.tmp", which a crash may have left.
 bool isTemporaryName(std::string_view name) {
     if (name.starts_with('.')) name.remove_prefix(1);
     return name.size() > kCacheNameLength && isCacheFileName(name.substr(0, kCacheNameLength)) &&
            name[kCacheNameLength] == '.' && name.ends_with(kTemporaryExtension);
-}
-
-// Unique among the threads and processes that store the same name at once.
-fs::path temporaryFor(const fs::path& target) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    std::string suffix = ".";
-    appendHex(suffix, random(), kHashDigits);
-    suffix += kTemporaryExtension;
-    auto temporary = target;
-    temporary += suffix;
-    return temporary;
-}
-
-// A link, a folder or a file of someone else's standing at the name is kept as much as an
-// image of ours.
-bool taken(const fs::path& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
 std::runtime_error storeFailure(const fs::path& target, const std::string& why) {
@@ -282,28 +266,16 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const fs::path& folder
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw storeFailure(target, error.message());
-    if (taken(target)) return 0;
-    const auto temporary = temporaryFor(target);
+    std::span<const unsigned char> bytes;
     try {
-        writer.write(image, offset, temporary);
-    } catch (const files::WriteError& e) {
+        bytes = writer.encode(image, offset);
+    } catch (const pngfile::PngError& e) {
         throw storeFailure(target, e.what());
     }
-    const auto bytes = fs::file_size(temporary, error);
-    std::error_code ignored;
-    if (!error && taken(target)) {
-        fs::remove(temporary, ignored);
-        return 0;
-    }
-    // Another process may store the same name between that look and this rename, and its
-    // image is then replaced by an equal one: harmless, where a rename that never replaces
-    // is not to be had on every platform.
-    if (!error) fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, ignored);
-        throw storeFailure(target, error.message());
-    }
-    return bytes;
+    // Another game sharing the cache may have stored the same name, or a link, a folder or a
+    // file of someone else's stands at it: what is there is kept. Flushed, as the image is
+    // read back at later loads.
+    return files::writeWhole(target, bytes, {.whenTaken = files::WhenTaken::keep, .flush = true});
 }
 
 std::optional<pngfile::ImageOffset> useCachedImage(const fs::path& file) {

@@ -1,6 +1,8 @@
 #include "name_fonts.h"
 
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "data_folder.h"
 #include "font_list.h"
@@ -19,6 +21,7 @@ std::unique_ptr<TextFonts> openChain(const std::vector<ListedFont>& fonts,
     try {
         return std::make_unique<TextFonts>(usable);
     } catch (const std::exception&) {
+        // Which font failed, and why, is found below, each font alone.
     }
     usable.clear();
     for (const auto& font : fonts) {
@@ -36,6 +39,10 @@ std::unique_ptr<TextFonts> openChain(const std::vector<ListedFont>& fonts,
     return std::make_unique<TextFonts>(usable);
 }
 
+void passOn(std::vector<std::string>&& lines, std::vector<std::string>& to) {
+    std::move(lines.begin(), lines.end(), std::back_inserter(to));
+}
+
 }  // namespace
 
 std::filesystem::path systemFontIndexFile(const std::filesystem::path& dataFolder) {
@@ -48,15 +55,21 @@ std::unique_ptr<TextFonts> openNameFonts(const std::filesystem::path& dataFolder
         chosenFonts(dataFolder, [&system](std::string_view family) { return system->fontOfFamily(family); });
     report.fromList = list.fromFile;
     report.lines = std::move(list.problems);
+    passOn(system->takeProblems(), report.lines);
     auto fonts = openChain(list.fonts, report.lines);
     if (!fonts && list.fromFile) return nullptr;
     // No font of the default chain is installed (Wine, Proton, a stripped Windows): the
     // system's own main font, and its fallback for the rest.
     if (!fonts) {
         auto main = system->mainFont();
+        passOn(system->takeProblems(), report.lines);
         if (!main) return nullptr;
         fonts = std::make_unique<TextFonts>(std::vector{*main});
     }
-    fonts->setSystemFonts([system](std::span<const char32_t> chars) { return system->fontFor(chars); });
+    fonts->setSystemFonts([system](std::span<const char32_t> chars, std::vector<std::string>& problems) {
+        auto found = system->fontFor(chars);
+        passOn(system->takeProblems(), problems);
+        return found;
+    });
     return fonts;
 }

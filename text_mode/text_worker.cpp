@@ -1,6 +1,7 @@
 #include "text_worker.h"
 
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "glyphs_or_text.h"
@@ -81,6 +82,15 @@ void TextWorker::openFonts() {
     fontsState_.store(fonts_ ? FontsState::ready : none, std::memory_order_release);
 }
 
+// Said once each, as the fonts are tried once each: the system's fonts met while laying out
+// names join the lines of the opening.
+void TextWorker::passOnFontLines(std::vector<std::string> lines) {
+    if (lines.empty()) return;
+    std::lock_guard lock(mutex_);
+    std::move(lines.begin(), lines.end(), std::back_inserter(fontLines_));
+    fontLinesWaiting_.store(true, std::memory_order_release);
+}
+
 void TextWorker::start() {
     openFonts();
     if (!fonts_) return;
@@ -150,6 +160,7 @@ void TextWorker::work(NameRequest& request) {
     // since (for a character that was a box, or one the system now matches better) sets it anew.
     const NameRoom room{request.size.height, request.size.maxPixelsPerEm, request.size.maxWidth};
     auto laid = layOutName(*fonts_, request.name, room, CutMark::ellipsis);
+    passOnFontLines(fonts_->takeProblems());
     auto boxed = boxedCharacters(request.name, laid.layout);
     if (glyphFilesDrawBetter(request.missingChars, request.onlyForMissing, boxed)) {
         request.state.store(NameState::glyphsBetter, std::memory_order_release);

@@ -43,8 +43,9 @@ public:
 
     FontsState fontsState() const { return fontsState_.load(std::memory_order_acquire); }
 
-    // The lines opening the fonts left for the player, once. A frame asks, so it never waits:
-    // nothing also while the worker holds its lock.
+    // The lines for the player that opening the fonts left, and those that the system's fonts
+    // left as names were set, each once. A frame asks, so it never waits: nothing also while
+    // the worker holds its lock.
     std::vector<std::string> takeFontLines();
 
     // Why the last name that could not be made failed, once; empty if none did since. A
@@ -56,11 +57,12 @@ private:
     void start();
     void openFonts();
     void work(NameRequest& request);
+    void passOnFontLines(std::vector<std::string> lines);
 
     FontsOpener openFonts_;
     std::unique_ptr<TextFonts> fonts_;
     // Names are mostly transparent and white: the quickest packing is also small for them.
-    pngfile::PngWriter writer_{pngfile::PngPacking::sparse, true};
+    pngfile::PngWriter writer_{pngfile::PngPacking::sparse};
     std::filesystem::path folder_;
     std::string fontsIdentity_;
     std::uintmax_t cacheFiles_ = 0;

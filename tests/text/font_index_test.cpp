@@ -39,10 +39,11 @@ protected:
 
     fs::path fonts() const { return scratch.path() / "fonts"; }
     fs::path indexFile() const { return scratch.path() / "data" / "veltrona" / "font_index.txt"; }
-    std::vector<IndexedFace> update() const {
+    FontIndex build() const {
         const std::vector<fs::path> folders{fonts()};
         return updateFontIndex(folders, indexFile());
     }
+    std::vector<IndexedFace> update() const { return build().faces; }
 
     ScratchFolder scratch{"veltrona-font-index-\u540d\u524d"};
 };
@@ -91,7 +92,8 @@ TEST_F(FontIndexFolder, WhatIsNotAFontIsPassedOver) {
     writeFile(fonts() / "b-empty.otf", "");
     fs::create_directories(fonts() / "c-folder.ttc");
     fs::copy_file(kOghamFont, fonts() / "d-ogham.txt");
-    const auto faces = update();
+    const auto [faces, problems] = build();
+    EXPECT_EQ(problems, std::vector<std::string>{});
     const char32_t rune[] = {kRuneF};
     const auto found = indexedFontFor(faces, rune);
     ASSERT_TRUE(found);
@@ -99,6 +101,17 @@ TEST_F(FontIndexFolder, WhatIsNotAFontIsPassedOver) {
     const char32_t ogham[] = {kOghamB};
     EXPECT_FALSE(indexedFontFor(faces, ogham));
     EXPECT_TRUE(parseFontIndex(fileText(indexFile())));
+}
+
+// The fonts are still found, and the player hears why the next start will be slow again.
+TEST_F(FontIndexFolder, AnIndexThatCannotBeWrittenIsSaid) {
+    fs::create_directories(indexFile());
+    const auto [faces, problems] = build();
+    const char32_t rune[] = {kRuneF};
+    EXPECT_TRUE(indexedFontFor(faces, rune));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(displayText(indexFile())), std::string::npos) << problems[0];
+    EXPECT_TRUE(fs::is_directory(indexFile()));
 }
 
 TEST_F(FontIndexFolder, FollowsFilesThatComeAndGo) {
@@ -117,7 +130,7 @@ TEST_F(FontIndexFolder, FollowsFilesThatComeAndGo) {
 
 TEST_F(FontIndexFolder, AnIndexInMemoryOnlyWritesNothing) {
     const std::vector<fs::path> folders{fonts()};
-    const auto faces = updateFontIndex(folders, {});
+    const auto faces = updateFontIndex(folders, {}).faces;
     const char32_t rune[] = {kRuneF};
     EXPECT_TRUE(indexedFontFor(faces, rune));
     EXPECT_FALSE(fs::exists(indexFile().parent_path()));

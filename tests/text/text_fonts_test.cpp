@@ -8,7 +8,9 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "debian_fonts.h"
 #include "name_layout.h"
@@ -90,11 +92,12 @@ protected:
     static constexpr char kSinhala[] = "/usr/share/fonts/truetype/noto/NotoSansSinhala-Regular.ttf";
 
     SystemFallback() {
-        fonts.setSystemFonts([this](std::span<const char32_t> chars) -> std::optional<FontSource> {
-            ++asked;
-            if (chars.empty() || chars.front() < 0x0D80 || chars.front() > 0x0DFF) return std::nullopt;
-            return FontSource{kSinhala, 0};
-        });
+        fonts.setSystemFonts(
+            [this](std::span<const char32_t> chars, std::vector<std::string>&) -> std::optional<FontSource> {
+                ++asked;
+                if (chars.empty() || chars.front() < 0x0D80 || chars.front() > 0x0DFF) return std::nullopt;
+                return FontSource{kSinhala, 0};
+            });
     }
 
     TextFonts fonts{{{kNotoSansCjk, 0}}};
@@ -134,5 +137,50 @@ TEST_F(SystemFallback, ANameSetsWithTheFoundFont) {
     }
     EXPECT_TRUE(sinhala);
 }
+
+// What goes wrong with the system's fonts is said once, however many characters meet it,
+// and the name is set without them.
+struct SystemProblemCase {
+    const char* label;
+    // The system's answer, given a file that is not a font.
+    std::optional<FontSource> (*answer)(const std::filesystem::path& notAFont);
+    const char* says;
+
+    friend void PrintTo(const SystemProblemCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SystemFallbackProblem : public testing::TestWithParam<SystemProblemCase> {};
+
+TEST_P(SystemFallbackProblem, IsSaidOnce) {
+    const ScratchFolder folder;
+    const auto notAFont = folder.path() / "broken.ttf";
+    std::ofstream(notAFont, std::ios::binary) << "plain text";
+    TextFonts fonts({{kNotoSansCjk, 0}});
+    fonts.setSystemFonts(
+        [&](std::span<const char32_t>, std::vector<std::string>&) { return GetParam().answer(notAFont); });
+    const char32_t ka[] = {0x0D9A};
+    const char32_t a[] = {0x0D85};
+    EXPECT_FALSE(fonts.systemFontFor(ka));
+    EXPECT_FALSE(fonts.systemFontFor(a));
+    const auto lines = fonts.takeProblems();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(GetParam().says), std::string::npos) << lines[0];
+    EXPECT_TRUE(fonts.takeProblems().empty());
+    EXPECT_EQ(fonts.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, SystemFallbackProblem,
+    testing::Values(SystemProblemCase{"font_will_not_open",
+                                      [](const std::filesystem::path& notAFont) -> std::optional<FontSource> {
+                                          return FontSource{notAFont, 0};
+                                      },
+                                      "broken.ttf"},
+                    SystemProblemCase{"lookup_fails",
+                                      [](const std::filesystem::path&) -> std::optional<FontSource> {
+                                          throw std::runtime_error("the index is gone");
+                                      },
+                                      "the index is gone"}),
+    [](const testing::TestParamInfo<SystemProblemCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "debian_fonts.h"
+#include "output_file.h"
 #include "png_reader.h"
 #include "scratch_folder.h"
 #include "text_fonts.h"
@@ -215,6 +217,7 @@ TEST_F(CacheFolder, PruningRemovesTheTemporaryFilesACrashLeft) {
     put(kNewest, 10, minutes(1));
     put(std::string(kOldest) + ".1f2e3d4c5b6a7980.tmp", 10, minutes(61));
     put(std::string(".") + kOldest + ".1f2e3d4c5b6a7980.0123456789abcdef.tmp", 10, minutes(61));
+    put(files::temporaryBeside(folder() / kOlder).filename().string(), 10, minutes(61));
     const auto writing = std::string(kOlder) + ".1f2e3d4c5b6a7980.tmp";
     put(writing, 10, minutes(59));
     const auto usage = pruneCache(folder(), kCacheBound);
@@ -273,13 +276,43 @@ TEST_F(CacheFolder, ADamagedFileIsNotUsedAndGoes) {
     }
 }
 
-TEST_F(CacheFolder, StoringKeepsAFileAlreadyThere) {
+// Whatever stands at the image's name is kept as it is, and nothing else is left beside it.
+struct TakenCase {
+    const char* label;
+    void (*make)(const fs::path& at);
+
+    friend void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class StoringWhereTaken : public CacheFolder, public testing::WithParamInterface<TakenCase> {};
+
+TEST_P(StoringWhereTaken, KeepsWhatIsThere) {
     fs::create_directories(folder());
-    const auto existing = put(kOldest, 5, minutes(1));
+    const auto target = folder() / kOldest;
+    GetParam().make(target);
+    const auto type = fs::symlink_status(target).type();
+    std::error_code noSize;
+    const auto bytes = fs::file_size(target, noSize);
     EXPECT_EQ(storeNameImage(writer, folder(), kOldest, smallImage(), {}), 0u);
-    EXPECT_EQ(fs::file_size(existing), 5u);
+    EXPECT_EQ(fs::symlink_status(target).type(), type);
+    EXPECT_EQ(fs::file_size(target, noSize), bytes);
     EXPECT_EQ(names(), (std::set<std::string>{kOldest}));
 }
+
+std::vector<TakenCase> takenCases() {
+    std::vector<TakenCase> cases = {
+        {"image", [](const fs::path& at) { std::ofstream(at, std::ios::binary) << "12345"; }},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    // Wine cannot make links.
+#if !defined(_WIN32)
+    cases.push_back({"link", [](const fs::path& at) { fs::create_symlink(at.string() + ".elsewhere", at); }});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(NameCache, StoringWhereTaken, testing::ValuesIn(takenCases()),
+                         [](const testing::TestParamInfo<TakenCase>& info) { return info.param.label; });
 
 struct FailedStoreCase {
     const char* label;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 std::unique_ptr<TextWorker> load(const fs::path& cache, std::optional<FontSource> systemFont) {
     auto open = [systemFont](FontsReport&) {
         auto fonts = std::make_unique<TextFonts>(std::vector<FontSource>{{kNotoSansArabic}});
-        fonts->setSystemFonts([systemFont](std::span<const char32_t>) { return systemFont; });
+        fonts->setSystemFonts(
+            [systemFont](std::span<const char32_t>, std::vector<std::string>&) { return systemFont; });
         return fonts;
     };
     return std::make_unique<TextWorker>(open, cache);
@@ -91,6 +93,25 @@ TEST(TextWorkerBetweenLoads, ANameTheChainSetsAloneKeepsItsImageWhateverTheSyste
     ASSERT_EQ(before.state, NameState::ready);
     EXPECT_EQ(after.file, before.file);
     EXPECT_EQ(filesIn(cache), 1u);
+}
+
+// A system font that will not open costs only its characters, and the player hears of it
+// once, however many names meet it.
+TEST(TextWorkerSystemFonts, AFontThatWillNotOpenIsSaidOnce) {
+    ScratchFolder data;
+    const auto broken = data.path() / "broken.ttf";
+    std::ofstream(broken, std::ios::binary) << "plain text, named as a font";
+    const auto worker = load(data.path() / "cache", FontSource{broken});
+
+    const auto first = setName(*worker, kHebrew, kHebrewCharacters);
+    ASSERT_EQ(first.state, NameState::ready);
+    EXPECT_EQ(first.unset, kHebrewCharacters);
+    const auto lines = worker->takeFontLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("broken.ttf"), std::string::npos) << lines[0];
+
+    EXPECT_EQ(setName(*worker, "\u05D0\u05D1", U"\u05D0\u05D1").state, NameState::ready);
+    EXPECT_TRUE(worker->takeFontLines().empty());
 }
 
 }  // namespace

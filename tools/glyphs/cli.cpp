@@ -15,6 +15,7 @@
 #include "more_fonts.h"
 #include "path_text.h"
 #include "png_error.h"
+#include "printable.h"
 #include "system_fonts.h"
 #include "text_command.h"
 #include "tool_error.h"
@@ -344,8 +345,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             err << kProgram << " text: give names as arguments or in a file with --names\n";
             return kExitUsage;
         }
-        return reportingFailures(
-            "text", err, [&] { runText(textOptions(textArgs, text->count("--font") > 0, err), out); });
+        return reportingFailures("text", err, [&] {
+            for (const auto& line : runText(textOptions(textArgs, text->count("--font") > 0, err), out))
+                err << kProgram << " text: " << escapeControls(line) << "\n";
+        });
     }
 
     buildArgs.fontGiven = build->count("--font") > 0;

@@ -106,7 +106,7 @@ std::vector<FontSource> afterTheChain(std::span<const FontSource> chain, std::ve
 std::vector<FontSource> moreDefaultFonts(std::span<const FontSource> chain) {
 #if defined(_WIN32)
     const std::filesystem::path folder = windowsFolder() / L"Fonts";
-    return afterTheChain(chain, regularFaces(updateFontIndex({&folder, 1}, {})));
+    return afterTheChain(chain, regularFaces(updateFontIndex({&folder, 1}, {}).faces));
 #else
     return afterTheChain(chain, notoFonts(debianNotoFolder()));
 #endif

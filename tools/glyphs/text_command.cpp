@@ -50,7 +50,7 @@ void prepareFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void runText(const TextOptions& options, std::ostream& out) {
+std::vector<std::string> runText(const TextOptions& options, std::ostream& out) {
     std::vector<std::string> names = options.names;
     if (options.namesFile) {
         for (auto& line : readNamesFile(*options.namesFile)) names.push_back(std::move(line.name));
@@ -71,7 +71,11 @@ void runText(const TextOptions& options, std::ostream& out) {
     TextFonts fonts(options.fonts);
     // What the chain lacks comes from the machine's other fonts, as in the plugin.
     SystemFonts system;
-    fonts.setSystemFonts([&system](std::span<const char32_t> chars) { return system.fontFor(chars); });
+    fonts.setSystemFonts([&system](std::span<const char32_t> chars, std::vector<std::string>& problems) {
+        auto found = system.fontFor(chars);
+        for (auto& line : system.takeProblems()) problems.push_back(std::move(line));
+        return found;
+    });
     // Names are mostly transparent and white: the sparse packing writes them fastest.
     pngfile::PngWriter writer(pngfile::PngPacking::sparse);
     const auto empty = emptyPicture(options.size);
@@ -91,4 +95,5 @@ void runText(const TextOptions& options, std::ostream& out) {
         out << displayText(file) << "  " << escapeControls(names[i]) << "  (" << describe(set, options.size)
             << ")\n";
     }
+    return fonts.takeProblems();
 }

@@ -21,8 +21,9 @@ struct TextOptions {
     std::filesystem::path output;
 };
 
-// Sets each name as text and writes its image, saying where and how large. Throws BadInput
-// for unusable input (a names file, an output that is not a file or folder as needed),
-// TextError or files::WriteError when fonts cannot be used or a file cannot be written; what stood
-// at an output path is never lost.
-void runText(const TextOptions& options, std::ostream& out);
+// Sets each name as text and writes its image, saying where and how large. Returns what
+// there is to say of the system's fonts (one that would not open, say), for the caller to
+// print as a warning. Throws BadInput for unusable input (a names file, an output that is not
+// a file or folder as needed), TextError or files::WriteError when fonts cannot be used or a
+// file cannot be written; what stood at an output path is never lost.
+std::vector<std::string> runText(const TextOptions& options, std::ostream& out);
