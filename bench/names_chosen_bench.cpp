@@ -9,9 +9,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +22,9 @@
 
 namespace {
 
-const std::vector<std::string> kPlainNames = {
-    "たなか", "Zoë", "Rex", "さくら", "Mika", "Дмитрий", "🐱Sora🚀", "张伟",
-    "김민수", "Ελένη", "José", "Player7", "𝓐𝓵𝓮𝔁★", "ゆうき", "Łukasz", "Ngọc"};
+const std::vector<std::string> kPlainNames = {"たなか", "Zoë",    "Rex",    "さくら", "Mika", "Дмитрий",
+                                              "🐱Sora🚀", "张伟",   "김민수", "Ελένη",  "José", "Player7",
+                                              "𝓐𝓵𝓮𝔁★",  "ゆうき", "Łukasz", "Ngọc"};
 
 double heapBytes() { return static_cast<double>(mallinfo2().uordblks); }
 
@@ -37,8 +36,8 @@ double residentKilobytes() {
 }
 
 // Each goes to the text engine, whatever glyph files there are.
-const std::vector<std::string> kTextNames = {
-    "علي", "שלום", "Jose\u0301", "राहुल", "🇯🇵Taro", "👍🏽Kai", "👨\u200D👩\u200D👧", "1\uFE0F\u20E3Ace"};
+const std::vector<std::string> kTextNames = {"علي",    "שלום",        "Jose\u0301",      "राहुल",
+                                             "🇯🇵Taro", "👍🏽Kai", "👨\u200D👩\u200D👧", "1\uFE0F\u20E3Ace"};
 
 struct Lobby {
     GlyphDataFolder data{"names-chosen", kPlainNames};
@@ -48,7 +47,8 @@ struct Lobby {
         world.dataFolder = data.path();
         int id = 0;
         auto add = [&](const std::string& name) {
-            world.players.push_back(sim::Player{"p-" + std::to_string(id), name, static_cast<std::uint8_t>(id % 2), 0, false});
+            world.players.push_back(
+                sim::Player{"p-" + std::to_string(id), name, static_cast<std::uint8_t>(id % 2), 0, false});
             ++id;
         };
         for (const auto& name : kPlainNames) add(name);
@@ -80,7 +80,7 @@ void BM_TeamChangeNamesChosen(benchmark::State& state) {
         state.ResumeTiming();
         plugin->onTeamChanged("");
         state.PauseTiming();
-        workers = plugin->textNames().worker ? 1 : 0;
+        workers = plugin->textMode().workerStarted() ? 1 : 0;
         plugin->waitForTextWork();
         lobby.world.calls.clear();
         lobby.world.calls.shrink_to_fit();

@@ -8,11 +8,11 @@
 
 #include "TessarinPlugin.h"
 #include "glyph_file.h"
-#include "name_images.h"
 #include "names.h"
 #include "overlay.h"
 #include "roster.h"
 #include "settings_file.h"
+#include "text_mode.h"
 
 // The plugin object: holds the roster and the overlay and wires the host's callbacks to
 // them. The host never runs two handlers at once, so nothing is locked. Every handler the
@@ -34,7 +34,7 @@ public:
 
     const Roster& roster() const { return roster_; }
     const Overlay& overlay() const { return overlay_; }
-    const TextNames& textNames() const { return text_; }
+    const TextMode& textMode() const { return text_; }
 
     // Returns once the text worker has set every name it was given: the host runner's hook,
     // which makes a scripted match draw the same on every run. The host never calls it.
@@ -44,9 +44,8 @@ private:
     void readChoices();
     Settings choices() const;
     void choose(const Settings& chosen);
-    void requestTextNames();
-    void reportTextProblem();
-    void reportFontLines();
+    NameSize nameSize();
+    void tellTextNews(const TextNews& news);
     std::string noFontLine(bool fromList) const;
     std::filesystem::path dataFolder();
     GlyphFolderState glyphSetState() noexcept;
@@ -74,7 +73,7 @@ private:
     Roster roster_;
     Overlay overlay_;
     // After the roster, so that it goes first: its worker stops before the records go.
-    TextNames text_;
+    TextMode text_;
     // Hooked once per load: a host that adds a handler per call would otherwise run each
     // handler once for every time the command ran.
     bool hooked_ = false;
@@ -82,6 +81,4 @@ private:
     // fonts allow, and the folder's line stands for the missing files.
     bool glyphSetMissing_ = false;
     int missingGlyphLines_ = 0;
-    // Why names could not be set as text, each said once a match.
-    std::vector<std::string> textProblemsTold_;
 };

@@ -14,18 +14,17 @@ void Veltrona::readChoices() {
         cvarManager->log(line);
     }
     overlay_.layoutChoice = read.settings.layout;
-    text_.choice = read.settings.names;
+    text_.choose(read.settings.names, roster_.glyphs);
 }
 
-Settings Veltrona::choices() const { return {overlay_.layoutChoice, text_.choice}; }
+Settings Veltrona::choices() const { return {overlay_.layoutChoice, text_.choice()}; }
 
 // The choices take effect at once; they are saved only when they change, so that a player
 // who types the words they already have writes nothing.
 void Veltrona::choose(const Settings& chosen) {
     const auto before = choices();
     overlay_.layoutChoice = chosen.layout;
-    text_.choice = chosen.names;
-    dropUnwantedNames(text_, roster_.glyphs);
+    text_.choose(chosen.names, roster_.glyphs);
     if (chosen == before) return;
     guarded(veltrona::kWhatSaveChoices, [&] { writeSettings(settingsFile(dataFolder()), chosen); });
 }

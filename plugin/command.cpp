@@ -95,16 +95,13 @@ void Veltrona::switchOn() {
     glyphSetMissing_ = glyphs != GlyphFolderState::ready;
     // The worker starts with the first name that needs it (the rebuild below, or a later
     // team change); one that found no font gives way to a new one, which reads the list again.
-    guarded(veltrona::kWhatStartText, [&] {
-        forgetFailedFonts(text_);
-        retryFailedNames(roster_.glyphs);
-    });
+    guarded(veltrona::kWhatStartText, [&] { text_.switchOn(roster_.glyphs); });
     std::string line = veltrona::kLogSwitchedOn;
     line += layoutName(overlay_.layoutChoice);
     line += veltrona::kLogLayoutAfter;
     // The choice, not the worker's progress with the fonts, which would make the line depend
     // on its pace: a worker that finds none says so at the next frame.
-    if (text_.choice == NamesChoice::text) line += veltrona::kLogNamesAsText;
+    if (text_.choice() == NamesChoice::text) line += veltrona::kLogNamesAsText;
     cvarManager->log(line);
     reportGlyphFolder(glyphs);
     // Switched on mid-match, nobody may change team for a long while (never, in a 1v1):

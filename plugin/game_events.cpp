@@ -51,12 +51,11 @@ void Veltrona::rebuild() {
     // Names set as text are told of once their image is made, and only for what it lacks.
     std::erase_if(missing, [this](const PlayerMissingGlyphs& player) {
         auto found = roster_.glyphs.players.find(player.key);
-        return found != roster_.glyphs.players.end() && wantsText(text_, found->second) &&
-               !fontsFailed(text_);
+        return found != roster_.glyphs.players.end() && text_.tellsMissingLater(found->second);
     });
     logMissingGlyphs(missing);
     logPrune(report.prune);
-    requestTextNames();
+    text_.namesChanged(roster_.glyphs, dataFolder(), nameSize());
 }
 
 void Veltrona::onOpenScoreboard(std::string) {
@@ -66,7 +65,7 @@ void Veltrona::onOpenScoreboard(std::string) {
             logPrune(pruneRoster(roster_, *gameWrapper));
             refreshScores(roster_, *gameWrapper);
             // Names that could not be set (a full disk, say) are tried again at each opening.
-            if (retryFailedNames(roster_.glyphs)) requestTextNames();
+            text_.scoreboardOpened(roster_.glyphs, dataFolder(), nameSize());
         }
         orderRoster(roster_);
         Veltrona* self = this;
@@ -85,7 +84,7 @@ void Veltrona::onMatchEnded(std::string) {
         cvarManager->log(veltrona::kLogMatchEnd);
         hideOverlay(overlay_, *gameWrapper);
         missingGlyphLines_ = 0;
-        textProblemsTold_.clear();
+        text_.matchEnded();
     });
 }
 
@@ -94,14 +93,7 @@ void Veltrona::drawFrame(CanvasWrapper canvas) {
     guarded(veltrona::kWhatDraw, [&] {
         // Stopped first: should the drawing throw, the next frames draw nothing.
         overlay_.drawingStopped = true;
-        if (text_.worker) {
-            updateNameImages(text_, roster_,
-                             layout::nameSizeOn(gameWrapper->GetScreenSize(), overlay_.layoutChoice));
-            reportTextProblem();
-            // What opening the fonts found is told at a frame: nothing waits for it.
-            reportFontLines();
-            if (!text_.untold.empty()) logMissingGlyphs(std::exchange(text_.untold, {}));
-        }
+        tellTextNews(text_.frame(roster_, nameSize()));
         drawGlyphRows(overlay_, roster_, *gameWrapper, canvas);
         overlay_.drawingStopped = false;
     });
@@ -123,7 +115,7 @@ void Veltrona::reportGlyphFolder(GlyphFolderState state) {
         line += escapeControls(displayText(data));
         line += '"';
     }
-    if (text_.choice == NamesChoice::glyphs) line += veltrona::kLogGlyphFolderAsText;
+    if (text_.choice() == NamesChoice::glyphs) line += veltrona::kLogGlyphFolderAsText;
     cvarManager->log(line);
 }
 

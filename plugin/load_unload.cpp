@@ -35,7 +35,7 @@ void Veltrona::hookGameEvents() {
 
 void Veltrona::onUnload() {
     // First, and waited for: nothing of the plugin may run once the host has unloaded it.
-    guarded(veltrona::kWhatUnload, [this] { text_.worker.reset(); });
+    guarded(veltrona::kWhatUnload, [this] { text_.stop(); });
     guarded(veltrona::kWhatUnload, [this] {
         for (auto event : veltrona::kHookedEvents) gameWrapper->UnhookEvent(std::string(event));
         hooked_ = false;

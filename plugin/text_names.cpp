@@ -1,5 +1,5 @@
-// The plugin's side of names set as text: asking for the images, and telling the player what
-// the worker found.
+// The plugin's side of names set as text: the size they are set at, and the console's words
+// for what text mode has to say.
 
 #include <algorithm>
 
@@ -10,15 +10,13 @@
 #include "path_text.h"
 #include "printable.h"
 
-void Veltrona::requestTextNames() {
-    text_.dataFolder = dataFolder();
-    requestNames(text_, roster_.glyphs,
-                 layout::nameSizeOn(gameWrapper->GetScreenSize(), overlay_.layoutChoice), true);
+NameSize Veltrona::nameSize() {
+    return layout::nameSizeOn(gameWrapper->GetScreenSize(), overlay_.layoutChoice);
 }
 
 // Where names stay once no font opened: on glyph files, or, without a set, nowhere.
 std::string Veltrona::noFontLine(bool fromList) const {
-    const bool textChosen = text_.choice == NamesChoice::text;
+    const bool textChosen = text_.choice() == NamesChoice::text;
     if (fromList) {
         if (glyphSetMissing_) return veltrona::kLogNoListedFontNoGlyphs;
         return textChosen ? veltrona::kLogNoListedFont : veltrona::kLogNoListedFontGlyphs;
@@ -33,34 +31,22 @@ std::string Veltrona::noFontLine(bool fromList) const {
     return line;
 }
 
-void Veltrona::reportFontLines() {
-    const auto lines = text_.worker->takeFontLines();
+void Veltrona::tellTextNews(const TextNews& news) {
+    if (!news.problem.empty()) {
+        std::string line = veltrona::kLogNameNotSetBefore;
+        line += escapeControls(news.problem);
+        line += veltrona::kLogNameNotSetAfter;
+        cvarManager->log(line);
+    }
+    const auto& lines = news.fontLines;
     const auto shown = std::min(lines.size(), veltrona::kFontLinesShown);
     for (std::size_t i = 0; i < shown; ++i) cvarManager->log(veltrona::kLogPrefix + escapeControls(lines[i]));
     if (lines.size() > shown) {
         cvarManager->log(veltrona::kLogMoreFontLinesBefore + std::to_string(lines.size() - shown) +
                          veltrona::kLogMoreFontLinesAfter);
     }
-    if (text_.fontsOutcomeTold) return;
-    const auto state = text_.worker->fontsState();
-    if (state == TextWorker::FontsState::opening || state == TextWorker::FontsState::ready) return;
-    cvarManager->log(noFontLine(state == TextWorker::FontsState::noListedFont));
-    text_.fontsOutcomeTold = true;
+    if (news.noFont) cvarManager->log(noFontLine(*news.noFont == TextWorker::FontsState::noListedFont));
+    if (!news.untold.empty()) logMissingGlyphs(news.untold);
 }
 
-void Veltrona::reportTextProblem() {
-    // At the frame after it, not at the next team change, which a 1v1 may never have.
-    auto problem = text_.worker->takeProblem();
-    if (problem.empty()) return;
-    if (std::find(textProblemsTold_.begin(), textProblemsTold_.end(), problem) != textProblemsTold_.end())
-        return;
-    std::string line = veltrona::kLogNameNotSetBefore;
-    line += escapeControls(problem);
-    line += veltrona::kLogNameNotSetAfter;
-    cvarManager->log(line);
-    textProblemsTold_.push_back(std::move(problem));
-}
-
-void Veltrona::waitForTextWork() {
-    if (text_.worker) text_.worker->waitUntilIdle();
-}
+void Veltrona::waitForTextWork() { text_.waitUntilIdle(); }

@@ -188,7 +188,7 @@ TEST_F(TextNames, UnloadWithWorkQueuedStopsTheWorkerAndReturns) {
     openWithText();
     world.calls.clear();
     plugin.onUnload();
-    EXPECT_FALSE(plugin.textNames().worker);
+    EXPECT_FALSE(plugin.textMode().workerStarted());
     EXPECT_TRUE(world.drawables.empty());
     EXPECT_TRUE(std::none_of(world.calls.begin(), world.calls.end(),
                              [](const sim::Call& call) { return call.op == Op::ImageWrapper; }));
@@ -205,7 +205,7 @@ TEST_F(TextNames, WithoutFontsTheNamesStayDrawnFromGlyphFiles) {
     const auto told = std::find(lines.begin(), lines.end(), std::string(veltrona::kLogNoListedFont));
     ASSERT_NE(told, lines.end());
     EXPECT_EQ(*std::prev(told), "Veltrona: fonts.txt line 1: \"missing.ttf\" not found");
-    EXPECT_FALSE(namesAsText(plugin.textNames()));
+    EXPECT_FALSE(plugin.textMode().settingNames());
     EXPECT_EQ(nameImagesDrawn(), 0u);
     EXPECT_EQ(glyphsDrawn(), 9u);
     frame();
@@ -225,7 +225,7 @@ TEST_F(TextNames, AListedFileThatIsNoFontIsToldByItsLine) {
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.front().starts_with("Veltrona: fonts.txt line 2: font ")) << lines.front();
     EXPECT_NE(lines.front().find("is not a font"), std::string::npos) << lines.front();
-    EXPECT_TRUE(namesAsText(plugin.textNames()));
+    EXPECT_TRUE(plugin.textMode().settingNames());
 }
 
 // Opening the fonts is the worker's: the command answers at once, however long the list (one
@@ -239,7 +239,7 @@ TEST_F(TextNames, TheSwitchLeavesTheFontsToTheWorker) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Veltrona: on, scaled layout, names set as text"),
               lines.end());
     plugin.waitForTextWork();
-    EXPECT_EQ(plugin.textNames().worker->fontsState(), TextWorker::FontsState::ready);
+    EXPECT_EQ(plugin.textMode().fontsState(), TextWorker::FontsState::ready);
 }
 
 // A cache folder linked elsewhere is refused whole: one line, names on glyph files, nothing
@@ -302,7 +302,7 @@ TEST_F(NamesPerName, APlainLobbyStartsNoWorker) {
     plugin.onLoad();
     world.fire(veltrona::kEventOpenScoreboard);
     frame();
-    EXPECT_FALSE(plugin.textNames().worker);
+    EXPECT_FALSE(plugin.textMode().workerStarted());
     EXPECT_EQ(glyphsDrawn(), 3u + 3u);
     EXPECT_EQ(logLines(), std::vector<std::string>{});
 }
@@ -317,7 +317,7 @@ TEST_F(NamesPerName, NamesGlyphFilesCannotDrawAreSetAsText) {
         world.players.push_back(human(key, name, 1));
     world.calls.clear();
     world.fire(veltrona::kEventTeamChanged);
-    EXPECT_TRUE(plugin.textNames().worker);
+    EXPECT_TRUE(plugin.textMode().workerStarted());
     EXPECT_EQ(missingLines(), std::vector<std::string>{}) << "no line for names set as text";
     plugin.waitForTextWork();
     frame();
@@ -364,7 +364,7 @@ TEST_F(WithoutGlyphSet, NamesAreSetAsTextAndTheChoiceStays) {
         << "and no line per name about its missing glyph files";
     frame();
     EXPECT_EQ(nameImagesDrawn(), 3u);
-    EXPECT_EQ(plugin.textNames().choice, NamesChoice::glyphs);
+    EXPECT_EQ(plugin.textMode().choice(), NamesChoice::glyphs);
     EXPECT_FALSE(fs::exists(settingsFile(world.dataFolder)));
     // Glyph files chosen again, still without a set: still text, nothing saved.
     world.runCommand("Veltrona glyphs");
@@ -420,7 +420,7 @@ TEST_F(TextNames, TheChoicesLastIntoTheNextLoad) {
     world.calls.clear();
     next.onLoad();
     EXPECT_EQ(next.overlay().layoutChoice, layout::Choice::fixed);
-    EXPECT_TRUE(namesAsText(next.textNames()));
+    EXPECT_TRUE(next.textMode().settingNames());
     EXPECT_EQ(logLines().front(), "Veltrona: on, fixed layout, names set as text");
     next.onUnload();
 }
@@ -433,7 +433,7 @@ TEST_F(TextNames, ADamagedChoicesFileMeansTheDefaultsAndIsReplacedAtTheNextChang
     ASSERT_FALSE(logLines().empty());
     EXPECT_TRUE(logLines().front().starts_with(veltrona::kLogSettingsNotUsed)) << logLines().front();
     EXPECT_EQ(plugin.overlay().layoutChoice, layout::Choice::scaled);
-    EXPECT_EQ(plugin.textNames().choice, NamesChoice::glyphs);
+    EXPECT_EQ(plugin.textMode().choice(), NamesChoice::glyphs);
 
     world.runCommand("Veltrona fixed");
     const auto read = readSettings(file);
