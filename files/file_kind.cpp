@@ -1,8 +1,8 @@
 #include "file_kind.h"
 
-namespace filekind {
+namespace files {
 
-std::optional<std::string> describe(std::filesystem::file_type type) {
+std::optional<std::string> describeFileType(std::filesystem::file_type type) {
     using std::filesystem::file_type;
     switch (type) {
         case file_type::none:
@@ -25,4 +25,4 @@ std::optional<std::string> describe(std::filesystem::file_type type) {
     }
 }
 
-}  // namespace filekind
+}  // namespace files

@@ -59,7 +59,7 @@ bool taken(const fs::path& path) {
 
 std::optional<std::string> unreplaceableKind(const fs::path& path) {
     std::error_code error;
-    return filekind::describe(fs::symlink_status(path, error).type());
+    return files::describeFileType(fs::symlink_status(path, error).type());
 }
 
 std::string refusalMessage(const fs::path& path, const std::string& kind) {

@@ -8,7 +8,7 @@
 // narrow glyphs one narrow advance apart, wide ones one wide advance, rows one row pitch.
 // One image height for all glyphs keeps the baselines of a row in line.
 
-namespace glyph_geometry {
+namespace layout {
 
 inline constexpr int kNarrowImageWidth = static_cast<int>(layout::kNarrowAdvance / layout::kDrawScale);
 inline constexpr int kWideImageWidth = static_cast<int>(layout::kWideAdvance / layout::kDrawScale);
@@ -22,4 +22,4 @@ inline int emInRow(int height) {
     return static_cast<int>(std::lround(static_cast<double>(height) * kWideImageWidth / kImageHeight));
 }
 
-}  // namespace glyph_geometry
+}  // namespace layout

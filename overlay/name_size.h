@@ -20,11 +20,11 @@ inline NameSize nameSizeOn(Vector2 screen, Choice choice) {
     const int end = std::min(screen.X, truncToInt32(scaledX(kNameEndX, mapping)));
     if (choice == Choice::fixed) {
         const int height = static_cast<int>(kRowPitch);
-        return {height, std::max(0, end - kNameStartX), glyph_geometry::emInRow(height)};
+        return {height, std::max(0, end - kNameStartX), layout::emInRow(height)};
     }
     const int height = std::max(1, static_cast<int>(std::lround(kRowPitch * mapping.scale)));
     const int start = truncToInt32(scaledX(kNameStartX, mapping));
-    return {height, std::max(0, end - start), glyph_geometry::emInRow(height)};
+    return {height, std::max(0, end - start), layout::emInRow(height)};
 }
 
 }  // namespace layout

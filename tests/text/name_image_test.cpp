@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kHeight = 57;
 // A row as the overlay sets names in it.
-const NameRoom kRoom{kHeight, glyph_geometry::emInRow(kHeight), kMaxNameWidthInHeights* kHeight};
+const NameRoom kRoom{kHeight, layout::emInRow(kHeight), kMaxNameWidthInHeights* kHeight};
 
 struct Colours {
     int inked = 0;

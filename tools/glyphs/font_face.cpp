@@ -20,7 +20,7 @@ FT_Error openFace(FT_Library lib, const MappedFile& file, FT_Long index, FT_Face
 FontFace::FontFace(const FontSource& source) {
     std::error_code error;
     const auto type = std::filesystem::status(source.path, error).type();
-    if (auto kind = filekind::describe(type)) {
+    if (auto kind = files::describeFileType(type)) {
         throw BadInput("font " + quoted(source.path) + " is " + *kind + ", not a font file");
     }
     if (type != std::filesystem::file_type::regular) {

@@ -35,8 +35,8 @@ GlyphRasterizer::GlyphRasterizer(const std::vector<FontSource>& sources)
 }
 
 const GlyphImage& GlyphRasterizer::render(CodePoint cp, bool wide, std::size_t fontIndex) {
-    image.width = glyph_geometry::imageWidth(wide);
-    image.height = glyph_geometry::kImageHeight;
+    image.width = layout::imageWidth(wide);
+    image.height = layout::kImageHeight;
     image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
     // Blank in every font, though a font may lack it: a clear cell, as an outline without
     // ink gives.

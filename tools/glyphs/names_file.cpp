@@ -21,7 +21,7 @@ constexpr std::string_view kSaveAsUtf8 = "save the names file as UTF-8";
 std::string readWhole(const std::filesystem::path& path) {
     std::error_code error;
     // Looked at before opening: opening a named pipe would wait for a writer.
-    if (auto kind = filekind::describe(std::filesystem::status(path, error).type())) {
+    if (auto kind = files::describeFileType(std::filesystem::status(path, error).type())) {
         throw BadInput("names file " + quoted(path) + " is " + *kind + ", not a regular file");
     }
     std::ifstream in(path, std::ios::binary);

@@ -50,7 +50,7 @@ double emAboveBaseline(FT_Face face, const VerticalUnits& units) {
 }  // namespace
 
 RasterMetrics rasterMetrics(FT_Face face) {
-    using namespace glyph_geometry;
+    using namespace layout;
     const auto units = verticalUnits(face);
     const double lineUnits = units.ascender - units.descender;
     int pixelsPerEm = kWideImageWidth;

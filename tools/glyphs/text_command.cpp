@@ -40,7 +40,8 @@ void prepareFolder(const std::filesystem::path& folder) {
     const auto type = std::filesystem::status(folder, error).type();
     if (type == std::filesystem::file_type::directory) return;
     if (type != std::filesystem::file_type::not_found) {
-        throw BadInput("output " + quoted(folder) + " is " + filekind::describe(type).value_or("a file") +
+        throw BadInput("output " + quoted(folder) + " is " +
+                       files::describeFileType(type).value_or("a file") +
                        ", not a folder for the names' pictures");
     }
     if (!std::filesystem::create_directories(folder, error) && error) {
@@ -81,8 +82,7 @@ std::vector<std::string> runText(const TextOptions& options, std::ostream& out) 
     const auto empty = emptyPicture(options.size);
     const auto digits = std::to_string(names.size()).size();
     // As the plugin sets a name in a row this high: no larger an em than its glyph files'.
-    const NameRoom room{options.size, glyph_geometry::emInRow(options.size),
-                        kMaxNameWidthInHeights * options.size};
+    const NameRoom room{options.size, layout::emInRow(options.size), kMaxNameWidthInHeights * options.size};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto set = setName(fonts, names[i], room);
         std::filesystem::path file = options.output;

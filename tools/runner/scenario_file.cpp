@@ -30,7 +30,7 @@ std::string scenarioFileText(const fs::path& file) {
     std::error_code error;
     const auto type = fs::status(file, error).type();
     if (type == fs::file_type::not_found) refuse(file, "no such scenario file");
-    if (auto kind = filekind::describe(type)) refuse(file, "is " + *kind + ", not a scenario file");
+    if (auto kind = files::describeFileType(type)) refuse(file, "is " + *kind + ", not a scenario file");
     const auto size = fs::file_size(file, error);
     if (!error && size > kMaxScenarioBytes) refuse(file, tooLarge(std::to_string(size)));
 

@@ -30,7 +30,7 @@ constexpr int kMissingInset = 1;
 constexpr int kBlockMargin = layout::kBlockMargin;
 constexpr int kBlockLeft = layout::kNameStartX - layout::kNarrowToWidePull - 2 * kBlockMargin;
 
-constexpr int kRowHeight = static_cast<int>(glyph_geometry::kImageHeight * layout::kDrawScale);
+constexpr int kRowHeight = static_cast<int>(layout::kImageHeight * layout::kDrawScale);
 constexpr std::int64_t kLargestSide = std::int64_t{1} << 30;
 
 std::int64_t scaled(int size, float scale) {
@@ -141,8 +141,7 @@ void paintDraws(pngfile::RgbaImage& picture, const DrawnFrame& frame, GlyphImage
             continue;
         }
         const bool wide = !isNarrowGlyphFile(images.file(draw.image));
-        auto cell = drawnRect(draw.position, glyph_geometry::imageWidth(wide), glyph_geometry::kImageHeight,
-                              draw.scale);
+        auto cell = drawnRect(draw.position, layout::imageWidth(wide), layout::kImageHeight, draw.scale);
         outlineRect(picture,
                     {cell.left + kMissingInset, cell.top + kMissingInset, cell.width - 2 * kMissingInset,
                      cell.height - 2 * kMissingInset},

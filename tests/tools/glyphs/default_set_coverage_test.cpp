@@ -79,7 +79,8 @@ GlyphPlan* DefaultSetOfDebiansFonts::plan = nullptr;
 TEST_F(DefaultSetOfDebiansFonts, TakesEveryFontOfTheChainAndOfFontsNotoCore) {
     ASSERT_EQ(findDefaultFonts({kDebianFontsFolder, kDebianFonts}).missing.size(), 0u)
         << ".ci/install-deps installs every font of the chain";
-    EXPECT_GT(sources->size(), std::size(kDebianFonts) + 100) << "fonts-noto-core has over a hundred families";
+    EXPECT_GT(sources->size(), std::size(kDebianFonts) + 100)
+        << "fonts-noto-core has over a hundred families";
 }
 
 TEST_F(DefaultSetOfDebiansFonts, HasAFileForEveryCharacterAFontDrawsWithinTheRule) {
@@ -175,8 +176,8 @@ TEST(BlankCharacters, AreClearImagesOfTheirCellAndNeverMissing) {
     for (auto cp : blankCharacters()) {
         const auto code = glyphCodeOf(cp);
         const auto png = readPng(glyphFolder(data.path()) / glyphFileName(code));
-        EXPECT_EQ(png.width, glyph_geometry::imageWidth(isWideGlyphCode(code))) << formatCodePoint(cp);
-        EXPECT_EQ(png.height, glyph_geometry::kImageHeight) << formatCodePoint(cp);
+        EXPECT_EQ(png.width, layout::imageWidth(isWideGlyphCode(code))) << formatCodePoint(cp);
+        EXPECT_EQ(png.height, layout::kImageHeight) << formatCodePoint(cp);
         EXPECT_TRUE(inkBox(png).empty()) << formatCodePoint(cp);
     }
 }

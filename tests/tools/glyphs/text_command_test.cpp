@@ -97,8 +97,7 @@ TEST(TextCommand, NamesAreAsBigAsGlyphFiles) {
     TextFonts fonts({{kNotoSansCjk, 0}});
     FontFace face({kNotoSansCjk, 0});
     const auto files = rasterMetrics(face.face());
-    const auto text = nameMetrics(
-        fonts, {glyph_geometry::kImageHeight, glyph_geometry::emInRow(glyph_geometry::kImageHeight), 0});
+    const auto text = nameMetrics(fonts, {layout::kImageHeight, layout::emInRow(layout::kImageHeight), 0});
     EXPECT_EQ(text.pixelsPerEm, files.pixelsPerEm);
     EXPECT_LE(text.baseline, files.baseline);
 }
