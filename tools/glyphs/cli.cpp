@@ -345,10 +345,16 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             err << kProgram << " text: give names as arguments or in a file with --names\n";
             return kExitUsage;
         }
-        return reportingFailures("text", err, [&] {
-            for (const auto& line : runText(textOptions(textArgs, text->count("--font") > 0, err), out))
+        TextRun run;
+        const int status = reportingFailures("text", err, [&] {
+            run = runText(textOptions(textArgs, text->count("--font") > 0, err), out);
+            for (const auto& line : run.warnings)
                 err << kProgram << " text: " << escapeControls(line) << "\n";
         });
+        if (status != kExitOk || run.boxedNames == 0) return status;
+        err << kProgram << " text: " << run.boxedNames << (run.boxedNames == 1 ? " name has" : " names have")
+            << " characters no font has, drawn as boxes; name a font that has them with --fallback\n";
+        return kExitBoxes;
     }
 
     buildArgs.fontGiven = build->count("--font") > 0;

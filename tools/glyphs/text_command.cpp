@@ -5,6 +5,8 @@
 
 #include "batch_heap.h"
 #include "file_kind.h"
+#include "glyph_file.h"
+#include "glyph_files.h"
 #include "glyph_geometry.h"
 #include "name_image.h"
 #include "names_file.h"
@@ -26,13 +28,17 @@ pngfile::RgbaImage emptyPicture(int height) {
     return empty;
 }
 
-std::string describe(const NameImage& set, int height) {
+std::string describe(const NameImage& set, int height, const std::u32string& boxed) {
     std::string text = std::to_string(std::max(set.image.width, 1)) + " x " +
                        std::to_string(set.image.width > 0 ? set.image.height : height) + " pixels, " +
                        std::to_string(set.layout.clusters) +
                        (set.layout.clusters == 1 ? " cluster" : " clusters");
     if (set.layout.cut) text += ", cut to fit";
-    return text;
+    if (boxed.empty()) return text;
+    text += "; no font has";
+    for (std::size_t i = 0; i < boxed.size(); ++i)
+        text += (i == 0 ? " " : ", ") + describeGlyphCode(glyphCodeOf(boxed[i]));
+    return text + ", drawn as a box";
 }
 
 void prepareFolder(const std::filesystem::path& folder) {
@@ -51,7 +57,7 @@ void prepareFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::vector<std::string> runText(const TextOptions& options, std::ostream& out) {
+TextRun runText(const TextOptions& options, std::ostream& out) {
     std::vector<std::string> names = options.names;
     if (options.namesFile) {
         for (auto& line : readNamesFile(*options.namesFile)) names.push_back(std::move(line.name));
@@ -81,10 +87,13 @@ std::vector<std::string> runText(const TextOptions& options, std::ostream& out) 
     pngfile::PngWriter writer(pngfile::PngPacking::sparse);
     const auto empty = emptyPicture(options.size);
     const auto digits = std::to_string(names.size()).size();
+    TextRun run;
     // As the plugin sets a name in a row this high: no larger an em than its glyph files'.
     const NameRoom room{options.size, layout::emInRow(options.size), kMaxNameWidthInHeights * options.size};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto set = setName(fonts, names[i], room);
+        const auto set = setName(fonts, names[i], room, CutMark::ellipsis);
+        const auto boxed = boxedCharacters(names[i], set.layout);
+        if (!boxed.empty()) ++run.boxedNames;
         std::filesystem::path file = options.output;
         if (!oneName) {
             auto number = std::to_string(i + 1);
@@ -92,8 +101,9 @@ std::vector<std::string> runText(const TextOptions& options, std::ostream& out) 
             file /= number + ".png";
         }
         writer.write(set.image.width > 0 ? set.image : empty, file);
-        out << displayText(file) << "  " << escapeControls(names[i]) << "  (" << describe(set, options.size)
-            << ")\n";
+        out << displayText(file) << "  " << escapeControls(names[i]) << "  ("
+            << describe(set, options.size, boxed) << ")\n";
     }
-    return fonts.takeProblems();
+    run.warnings = fonts.takeProblems();
+    return run;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -21,9 +22,16 @@ struct TextOptions {
     std::filesystem::path output;
 };
 
-// Sets each name as text and writes its image, saying where and how large. Returns what
-// there is to say of the system's fonts (one that would not open, say), for the caller to
-// print as a warning. Throws BadInput for unusable input (a names file, an output that is not
-// a file or folder as needed), TextError or files::WriteError when fonts cannot be used or a
-// file cannot be written; what stood at an output path is never lost.
-std::vector<std::string> runText(const TextOptions& options, std::ostream& out);
+struct TextRun {
+    // What there is to say of the system's fonts (one that would not open, say), for the
+    // caller to print as warnings.
+    std::vector<std::string> warnings;
+    // Names set with a box for a character no font has.
+    std::size_t boxedNames = 0;
+};
+
+// Sets each name as text, a cut one ending with "…" as in the plugin, and writes its image,
+// saying where and how large, and which characters no font has. Throws BadInput for unusable input (a names
+// file, an output that is not a file or folder as needed), TextError or files::WriteError when fonts cannot
+// be used or a file cannot be written; what stood at an output path is never lost.
+TextRun runText(const TextOptions& options, std::ostream& out);

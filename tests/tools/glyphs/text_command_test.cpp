@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,6 +59,40 @@ TEST(TextCommand, WritesANamesFileIntoAFolderNumberedInOrder) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(readPng(pictures / "1.png").height, 30);
     EXPECT_EQ(readPng(pictures / "2.png").height, 30);
+}
+
+// A character no font has is a box: the picture is still written, the line names the
+// character, and the run ends with a status of its own.
+TEST(TextCommand, ABoxedNameIsToldAndEndsWithItsOwnStatus) {
+    ScratchFolder folder;
+    const auto file = folder.path() / "name.png";
+    const auto result = run({"text", "Rex\u0378", "-o", file.string(), "-f", kNotoSansCjk});
+    EXPECT_EQ(result.status, kExitBoxes) << result.err;
+    EXPECT_GT(readPng(file).width, 0);
+    EXPECT_NE(result.out.find("; no font has \u0378 U+0378, drawn as a box)"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.err.find("1 name has characters no font has"), std::string::npos) << result.err;
+}
+
+// Cut to its width bound, a name ends with the ellipsis, as the plugin draws it: its last
+// ink is the low dots, not the top of a W.
+TEST(TextCommand, ACutNameEndsWithAnEllipsis) {
+    ScratchFolder folder;
+    const auto file = folder.path() / "name.png";
+    const auto result =
+        run({"text", std::string(100, 'W'), "-o", file.string(), "--size", "30", "-f", kNotoSansCjk});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("cut to fit"), std::string::npos) << result.out;
+    const auto png = readPng(file);
+    const auto box = inkBox(png);
+    ASSERT_FALSE(box.empty());
+    int lastTop = png.height;
+    for (int x = box.right - 2; x <= box.right; ++x) {
+        for (int y = 0; y < png.height; ++y) {
+            if (png.alpha(x, y) > 0) lastTop = std::min(lastTop, y);
+        }
+    }
+    EXPECT_GT(lastTop, box.top + (box.bottom - box.top) / 2);
 }
 
 struct RefusedCase {
