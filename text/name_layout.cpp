@@ -159,7 +159,12 @@ private:
     }
 
     bool isEmojiCluster(std::size_t start, std::size_t end) const {
-        bool emoji = prefersColourFont(text[start]);
+        // A bidi mark or joiner shaped into the cluster ahead of its character (U+200F before
+        // a space) says nothing of how that character is drawn.
+        const auto* first = std::find_if(text.data() + start, text.data() + end,
+                                         [](char32_t c) { return !isDefaultIgnorable(c); });
+        if (first == text.data() + end) return false;
+        bool emoji = prefersColourFont(*first);
         for (std::size_t i = start; i < end; ++i) {
             if (text[i] == kVariationEmoji || text[i] == kKeycap) emoji = true;
             if (text[i] == kVariationText) return false;

@@ -179,6 +179,37 @@ TEST(NameLayout, BoxedCharactersAreToldInTheNamesOrder) {
     EXPECT_EQ(boxedCharacters(name, laid), U"\u05C8\u05C9\u05CA");
 }
 
+// Bidi marks, isolates and the other characters that draw nothing take no width wherever
+// they stand: a U+200F before a space once made it a colour font's wide space.
+struct InvisibleCase {
+    const char* label;
+    std::string with;
+    std::string without;
+
+    friend void PrintTo(const InvisibleCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class InvisibleCharacters : public testing::TestWithParam<InvisibleCase> {};
+
+TEST_P(InvisibleCharacters, TakeNoWidth) {
+    EXPECT_EQ(layout(GetParam().with).width, layout(GetParam().without).width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, InvisibleCharacters,
+    testing::Values(InvisibleCase{"rlm_before_a_space", "\u0645\u062D\u0645\u062F\u200F 99",
+                                  "\u0645\u062D\u0645\u062F 99"},
+                    InvisibleCase{"lrm_before_a_space", "Ali\u200E 12", "Ali 12"},
+                    InvisibleCase{"arabic_letter_mark", "\u0639\u0644\u064A\u061C 7", "\u0639\u0644\u064A 7"},
+                    InvisibleCase{"first_strong_isolate", "\u2068Ali\u2069 12", "Ali 12"},
+                    InvisibleCase{"left_to_right_isolate", "\u2066Ali\u2069 12", "Ali 12"},
+                    InvisibleCase{"right_to_left_isolate", "\u2067\u05E9\u05DC\u05D5\u05DD\u2069 12",
+                                  "\u05E9\u05DC\u05D5\u05DD 12"},
+                    InvisibleCase{"soft_hyphen", "Ali\u00AD 12", "Ali 12"},
+                    InvisibleCase{"word_joiner_at_the_start", "\u2060Ali", "Ali"},
+                    InvisibleCase{"marks_at_the_end", "Ali\u200E\u200F", "Ali"}),
+    [](const testing::TestParamInfo<InvisibleCase>& info) { return std::string(info.param.label); });
+
 TEST(NameLayout, LatinTakesItsFontsAdvancesNotCells) {
     EXPECT_LT(layout("il").width * 2, layout("WM").width);
 }
