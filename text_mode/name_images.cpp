@@ -27,6 +27,17 @@ std::vector<MissingGlyph> undrawn(const PlayerGlyphs& player, NameState state) {
     return left;
 }
 
+// Whether the name's glyph files, a cell per character, draw it as its player reads it: read
+// once a name, when first asked.
+bool cellsReadRight(PlayerGlyphs& player) {
+    auto& text = player.text;
+    if (!text.readingKnown) {
+        text.cellsReadRight = glyphModeFault(player.name) == GlyphModeFault::none;
+        text.readingKnown = true;
+    }
+    return text.cellsReadRight;
+}
+
 void dropText(NameText& text) {
     text.request.reset();
     text.image.reset();
@@ -39,12 +50,7 @@ bool wantsText(const TextNames& names, PlayerGlyphs& player) {
     if (names.choice == NamesChoice::allGlyphs) return false;
     if (names.choice == NamesChoice::text) return true;
     if (!player.missing.empty()) return true;
-    auto& text = player.text;
-    if (!text.readingKnown) {
-        text.cellsReadRight = glyphModeFault(player.name) == GlyphModeFault::none;
-        text.readingKnown = true;
-    }
-    return !text.cellsReadRight;
+    return !cellsReadRight(player);
 }
 
 bool fontsFailed(const TextNames& names) {
@@ -73,7 +79,9 @@ void requestNames(TextNames& names, GlyphStore& store, NameSize size, bool wait)
         text.request->name = player.name;
         text.request->size = size;
         text.request->missingChars = missingCharacters(player);
-        text.request->onlyForMissing = names.choice == NamesChoice::glyphs && text.cellsReadRight;
+        // Not read yet where a missing file sent the name: a right-to-left name missing one is
+        // not sent only for it.
+        text.request->onlyForMissing = names.choice == NamesChoice::glyphs && cellsReadRight(player);
         names.outbox.push_back(text.request);
     }
     if (names.outbox.empty()) return;
@@ -120,7 +128,8 @@ bool retryFailedNames(GlyphStore& store) {
     bool any = false;
     for (auto& [key, player] : store.players) {
         auto& text = player.text;
-        if (!text.request || text.request->state.load(std::memory_order_acquire) != NameState::failed) continue;
+        if (!text.request || text.request->state.load(std::memory_order_acquire) != NameState::failed)
+            continue;
         dropText(text);
         any = true;
     }

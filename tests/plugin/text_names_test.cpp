@@ -335,6 +335,20 @@ TEST_F(NamesPerName, NamesGlyphFilesCannotDrawAreSetAsText) {
     EXPECT_EQ(nameImagesDrawn(), 4u);
 }
 
+// A right-to-left name with a character that neither a glyph file nor a font has: its glyph
+// files would draw it reversed and with a gap, the image right with a box, so it is set as text.
+TEST_F(NamesPerName, ANameThatReadsWrongInCellsIsSetAsTextDespiteABox) {
+    for (const char* file : {"5e9.png", "5dc.png", "5d5.png", "5dd.png"})
+        std::ofstream(world.dataFolder / "assets" / "png" / file, std::ios::binary) << "png";
+    world.players.push_back(human("h", "\u05E9\u05DC\u05D5\u05DD\u0378", 1));
+    plugin.onLoad();
+    world.fire(veltrona::kEventOpenScoreboard);
+    plugin.waitForTextWork();
+    frame();
+    EXPECT_EQ(textOf("h").request->state.load(), NameState::ready);
+    EXPECT_EQ(nameImagesDrawn(), 1u);
+}
+
 // --- No glyph set ---------------------------------------------------------------------------
 
 // A player who copied only the module: names are set as text, the folder's line says so, and
