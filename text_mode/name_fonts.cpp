@@ -49,6 +49,13 @@ std::filesystem::path systemFontIndexFile(const std::filesystem::path& dataFolde
     return ownFolder(dataFolder) / kSystemFontIndexName;
 }
 
+FontsOpener nameFontsOpener(const std::filesystem::path& dataFolder) {
+    // Made with the opener, asked only when it runs: the first question starts fontconfig or
+    // reads the index.
+    auto system = std::make_shared<SystemFonts>(systemFontIndexFile(dataFolder));
+    return [dataFolder, system](FontsReport& report) { return openNameFonts(dataFolder, system, report); };
+}
+
 std::unique_ptr<TextFonts> openNameFonts(const std::filesystem::path& dataFolder,
                                          const std::shared_ptr<SystemFonts>& system, FontsReport& report) {
     auto list =

@@ -27,6 +27,10 @@ using FontsOpener = std::function<std::unique_ptr<TextFonts>(FontsReport& report
 std::unique_ptr<TextFonts> openNameFonts(const std::filesystem::path& dataFolder,
                                          const std::shared_ptr<SystemFonts>& system, FontsReport& report);
 
+// openNameFonts for the data folder, with the machine's fonts behind it: what the worker runs
+// on its thread, and the glyph tool's check where the plugin would.
+FontsOpener nameFontsOpener(const std::filesystem::path& dataFolder);
+
 // Where the Windows index of the system's fonts is kept, beside the cache, so that the plugin
 // and the tool read it once between them.
 std::filesystem::path systemFontIndexFile(const std::filesystem::path& dataFolder);

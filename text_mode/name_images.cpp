@@ -2,6 +2,7 @@
 
 #include "glyph_file.h"
 #include "glyph_mode_reading.h"
+#include "glyphs_or_text.h"
 #include "text_start.h"
 
 namespace {
@@ -47,10 +48,7 @@ void dropText(NameText& text) {
 }  // namespace
 
 bool wantsText(const TextNames& names, PlayerGlyphs& player) {
-    if (names.choice == NamesChoice::allGlyphs) return false;
-    if (names.choice == NamesChoice::text) return true;
-    if (!player.missing.empty()) return true;
-    return !cellsReadRight(player);
+    return choosesText(names.choice, !player.missing.empty(), [&] { return cellsReadRight(player); });
 }
 
 bool fontsFailed(const TextNames& names) {
@@ -81,7 +79,7 @@ void requestNames(TextNames& names, GlyphStore& store, NameSize size, bool wait)
         text.request->missingChars = missingCharacters(player);
         // Not read yet where a missing file sent the name: a right-to-left name missing one is
         // not sent only for it.
-        text.request->onlyForMissing = names.choice == NamesChoice::glyphs && cellsReadRight(player);
+        text.request->onlyForMissing = sentOnlyForMissing(names.choice, cellsReadRight(player));
         names.outbox.push_back(text.request);
     }
     if (names.outbox.empty()) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iomanip>
 #include <map>
-#include <memory>
 #include <set>
 #include <system_error>
 
@@ -230,12 +229,7 @@ int runCheck(const CheckOptions& options, std::ostream& out) {
     const auto whole = static_cast<std::size_t>(std::count_if(checks.begin(), checks.end(), isWhole));
     const auto choice = readSettings(settingsFile(options.dataFolder)).settings.names;
     CheckFonts fonts{options.openFonts, {}, {}, false};
-    if (!fonts.open) {
-        fonts.open = [dataFolder = options.dataFolder](FontsReport& report) {
-            auto system = std::make_shared<SystemFonts>(systemFontIndexFile(dataFolder));
-            return openNameFonts(dataFolder, system, report);
-        };
-    }
+    if (!fonts.open) fonts.open = nameFontsOpener(options.dataFolder);
     std::vector<NameWay> ways;
     for (const auto& check : checks) ways.push_back(nameWay(check, choice, fonts));
 

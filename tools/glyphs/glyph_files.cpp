@@ -20,6 +20,15 @@ std::string describeGlyphCode(const std::string& code) {
     return utf8::encode(*cp) + " " + formatCodePoint(*cp);
 }
 
+std::string describeCharacters(std::u32string_view characters) {
+    std::string text;
+    for (const auto c : characters) {
+        if (!text.empty()) text += ", ";
+        text += describeGlyphCode(glyphCodeOf(c));
+    }
+    return text;
+}
+
 std::string describeAsciiCharacter(const std::string& stem) {
     auto value = glyphCodeNumber(stem, 10);
     if (!value) return stem;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "code_point.h"
 #include "glyph_file.h"
@@ -11,6 +12,9 @@
 // the code point alone for a control character, and the code itself for bytes that are
 // not UTF-8.
 std::string describeGlyphCode(const std::string& code);
+
+// Characters for messages, as describeGlyphCode names each: "ש U+05E9, ל U+05DC".
+std::string describeCharacters(std::u32string_view characters);
 
 // The ASCII character a narrow code's stem stands for, as messages name it: "i" for "105",
 // "U+007F" for "127", which has no visible form.

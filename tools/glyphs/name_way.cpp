@@ -27,15 +27,6 @@ TextFonts* openedFonts(CheckFonts& fonts) {
     return fonts.fonts.get();
 }
 
-std::string describeCharacters(const std::u32string& characters) {
-    std::string text;
-    for (const auto c : characters) {
-        if (!text.empty()) text += ", ";
-        text += describeGlyphCode(glyphCodeOf(c));
-    }
-    return text;
-}
-
 }  // namespace
 
 NameWay nameWay(const NameCheck& check, NamesChoice choice, CheckFonts& fonts) {
@@ -52,9 +43,8 @@ NameWay nameWay(const NameCheck& check, NamesChoice choice, CheckFonts& fonts) {
     const bool glyphGaps = std::any_of(check.glyphs.begin(), check.glyphs.end(),
                                        [](const GlyphFileStatus& glyph) { return !glyph.complete(); });
     way.gaps = glyphGaps;
-    const bool wantsText = choice == NamesChoice::text || (choice == NamesChoice::glyphs &&
-                                                           (anyMissing || way.fault != GlyphModeFault::none));
-    if (!wantsText) return way;
+    const bool cellsReadRight = way.fault == GlyphModeFault::none;
+    if (!choosesText(choice, anyMissing, [&] { return cellsReadRight; })) return way;
     auto* text = openedFonts(fonts);
     if (text == nullptr) {
         way.noFonts = true;
@@ -62,8 +52,8 @@ NameWay nameWay(const NameCheck& check, NamesChoice choice, CheckFonts& fonts) {
     }
     const auto layout = layoutName(*text, check.name, std::numeric_limits<FT_Pos>::max() / 2);
     const auto boxed = boxedCharacters(check.name, layout);
-    const bool onlyForMissing = choice == NamesChoice::glyphs && way.fault == GlyphModeFault::none;
-    if (choice != NamesChoice::text && glyphFilesDrawBetter(missing, onlyForMissing, boxed)) {
+    // As the worker decides, in text mode too: a box where a glyph file draws is worse.
+    if (glyphFilesDrawBetter(missing, sentOnlyForMissing(choice, cellsReadRight), boxed)) {
         for (const auto c : boxed) {
             if (missing.find(c) == std::u32string::npos) way.fontsLack += c;
         }
@@ -84,9 +74,14 @@ std::string describeNameWay(const NameWay& way, NamesChoice choice) {
         if (way.fontsLack.empty()) return "  (set as text" + why + ")";
         return "  (set as text" + why + "; no font here has " + describeCharacters(way.fontsLack) + ")";
     }
-    if (way.noFonts && choice == NamesChoice::text)
-        return "  (drawn from glyph files: no font here to set it)";
-    if (!textOnly) return "";
+    if (!textOnly) {
+        // With glyph files, a plain name went to text only for its missing files, which its
+        // lines mark; with text chosen, it would be set as text but for a box.
+        if (choice != NamesChoice::text) return "";
+        if (way.noFonts) return "  (drawn from glyph files: no font here to set it)";
+        if (way.fontsLack.empty()) return "";
+        return "  (drawn from glyph files: no font here has " + describeCharacters(way.fontsLack) + ")";
+    }
     std::string note = "  (reads right only as text: " + reason;
     if (choice == NamesChoice::allGlyphs) return note + "; drawn from glyph files, as allglyphs asks)";
     if (way.noFonts) return note + "; drawn from glyph files: no font here to set it)";

@@ -5,7 +5,6 @@
 
 #include "batch_heap.h"
 #include "file_kind.h"
-#include "glyph_file.h"
 #include "glyph_files.h"
 #include "glyph_geometry.h"
 #include "name_image.h"
@@ -35,10 +34,7 @@ std::string describe(const NameImage& set, int height, const std::u32string& box
                        (set.layout.clusters == 1 ? " cluster" : " clusters");
     if (set.layout.cut) text += ", cut to fit";
     if (boxed.empty()) return text;
-    text += "; no font has";
-    for (std::size_t i = 0; i < boxed.size(); ++i)
-        text += (i == 0 ? " " : ", ") + describeGlyphCode(glyphCodeOf(boxed[i]));
-    return text + ", drawn as a box";
+    return text + "; no font has " + describeCharacters(boxed) + ", drawn as a box";
 }
 
 void prepareFolder(const std::filesystem::path& folder) {

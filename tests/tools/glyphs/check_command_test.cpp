@@ -442,8 +442,12 @@ INSTANTIATE_TEST_SUITE_P(
         WayCase{"every_name_from_glyph_files", "\u0639\u0644\u064A", kArabicOnly, "allglyphs", Files::All,
                 "  (reads right only as text: right to left; drawn from glyph files, as allglyphs asks)"},
         WayCase{"every_name_as_text", "Ali", kDejaVu, "text", Files::All, "  (set as text)"},
-        WayCase{"as_text_with_a_box", "Ali\U00013000", kDejaVu, "text", Files::All,
-                "  (set as text; no font here has \U00013000 U+13000)"}),
+        WayCase{"as_text_with_a_box", "Ali\U00013000", kDejaVu, "text", Files::NoneForNonAscii,
+                "  (set as text; no font here has \U00013000 U+13000)"},
+        // Even with every name as text, a box where a glyph file draws is worse: the worker
+        // keeps the glyph files.
+        WayCase{"as_text_keeps_a_file_the_fonts_lack", "Ali\U00013000", kDejaVu, "text", Files::All,
+                "  (drawn from glyph files: no font here has \U00013000 U+13000)"}),
     [](const testing::TestParamInfo<WayCase>& info) { return info.param.label; });
 
 // A lobby whose glyph files draw every name opens no font, as the plugin starts no worker.
