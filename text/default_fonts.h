@@ -14,10 +14,10 @@ struct DefaultFont {
     long face = 0;
 };
 
-// Debian: Noto Sans CJK draws what it has (its first face is the Japanese one), Noto's
-// families of the world's scripts what they have, DejaVu Sans the Latin, Greek and Cyrillic
-// letters left, Noto Sans the phonetic letters and signs DejaVu lacks, then mathematical
-// letters and symbols, and Noto Color Emoji the emoji.
+// Debian: Noto Sans CJK first, whose line sets the row (its first face is the Japanese one),
+// Noto's families of the world's scripts, Noto Sans for Latin, Greek and Cyrillic (the engine
+// takes them from a font made for them rather than the CJK font), DejaVu Sans for the signs
+// Noto Sans lacks, then mathematical letters and symbols, and Noto Color Emoji the emoji.
 inline constexpr char kDebianFontsFolder[] = "/usr/share/fonts";
 inline constexpr DefaultFont kDebianFonts[] = {
     {"opentype/noto/NotoSansCJK-Regular.ttc", "Debian package fonts-noto-cjk"},
@@ -34,8 +34,8 @@ inline constexpr DefaultFont kDebianFonts[] = {
     {"truetype/noto/NotoSansCherokee-Regular.ttf", "Debian package fonts-noto-core"},
     {"truetype/noto/NotoSansCanadianAboriginal-Regular.ttf", "Debian package fonts-noto-core"},
     {"truetype/noto/NotoSansJavanese-Regular.ttf", "Debian package fonts-noto-core"},
-    {"truetype/dejavu/DejaVuSans.ttf", "Debian package fonts-dejavu-core"},
     {"truetype/noto/NotoSans-Regular.ttf", "Debian package fonts-noto-core"},
+    {"truetype/dejavu/DejaVuSans.ttf", "Debian package fonts-dejavu-core"},
     {"truetype/noto/NotoSansMath-Regular.ttf", "Debian package fonts-noto-core"},
     {"truetype/noto/NotoSansSymbols-Regular.ttf", "Debian package fonts-noto-core"},
     {"truetype/noto/NotoSansSymbols2-Regular.ttf", "Debian package fonts-noto-core"},

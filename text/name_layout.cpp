@@ -83,15 +83,30 @@ std::vector<Run> visualRuns(const std::vector<char32_t>& text) {
 // a CJK font centres its own (⋯), which after a Latin or Arabic name reads as something else.
 std::size_t ellipsisFont(const TextFonts& fonts) {
     constexpr char32_t kEllipsisOnly[] = {kEllipsis};
-    constexpr char32_t kLatinNotCjk[] = {kEllipsis, U'a', U'A'};
-    constexpr char32_t kIdeograph[] = {U'\u4E00'};
+    constexpr char32_t kLatin[] = {kEllipsis, U'a', U'A'};
     for (std::size_t f = 0; f < fonts.size(); ++f) {
-        if (fonts.hasAll(f, kLatinNotCjk) && !fonts.hasAll(f, kIdeograph)) return f;
+        if (fonts.hasAll(f, kLatin) && !fonts.isCjk(f)) return f;
     }
     for (std::size_t f = 0; f < fonts.size(); ++f) {
         if (fonts.hasAll(f, kEllipsisOnly)) return f;
     }
     return 0;
+}
+
+bool isCjkScript(hb_script_t script) {
+    return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA ||
+           script == HB_SCRIPT_BOPOMOFO || script == HB_SCRIPT_HANGUL;
+}
+
+bool isMark(char32_t cp) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool isSpace(char32_t cp) {
@@ -114,6 +129,7 @@ public:
     // The run's glyphs, left to right as seen.
     std::vector<PlacedGlyph> shapeRun(const Run& run) {
         current = &run;
+        runFont = fontMadeForRun();
         const auto starts = clusterStarts();
         std::vector<std::optional<std::size_t>> chosen(starts.size());
         for (std::size_t i = 0; i < starts.size(); ++i) chosen[i] = fontFor(starts[i], clusterEnd(starts, i));
@@ -186,8 +202,13 @@ private:
                 if (fonts.at(f).colour && fonts.hasAll(f, needed)) return f;
             }
         }
-        for (std::size_t f = 0; f < fonts.size(); ++f) {
-            if ((!emoji || !fonts.at(f).colour) && fonts.hasAll(f, needed)) return f;
+        const bool marked = std::any_of(needed.begin(), needed.end(), isMark);
+        const auto has = [&](std::size_t f) { return (!emoji || !fonts.at(f).colour) && fonts.hasAll(f, needed); };
+        const auto draws = [&](std::size_t f) { return has(f) && (!marked || fonts.placesMarks(f, needed)); };
+        if (runFont && draws(*runFont)) return runFont;
+        if (const auto font = firstInRunOrder(draws)) return font;
+        if (marked) {
+            if (const auto font = firstInRunOrder(has)) return font;
         }
         if (const auto system = fonts.systemFontFor(needed)) return system;
         // No font has it whole: the first that has its base draws what it has (the people of
@@ -196,6 +217,38 @@ private:
             if (fonts.hasAll(f, std::span(needed).first(1))) return f;
         }
         return 0;
+    }
+
+    // The chain's order, except that outside Chinese, Japanese and Korean text the CJK fonts
+    // come last: their Latin, digits and punctuation are shaped for ideographs (full-width
+    // commas, marks that do not attach).
+    template <typename Fits>
+    std::optional<std::size_t> firstInRunOrder(const Fits& fits) {
+        const bool cjkText = isCjkScript(current->script);
+        for (const bool cjkFonts : {cjkText, !cjkText}) {
+            for (std::size_t f = 0; f < fonts.size(); ++f) {
+                if (fonts.isCjk(f) == cjkFonts && fits(f)) return f;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The first font made for the run's script: it has the name's first letter of that script
+    // (a Latin one for a name of digits and punctuation), and is no CJK font unless the run
+    // is CJK text. Digits, spaces and punctuation then match the letters beside them, whether
+    // or not a bidi mark splits them into a run of their own.
+    std::optional<std::size_t> fontMadeForRun() const {
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        const auto found = std::find_if(text.begin(), text.end(), [&](char32_t c) {
+            return hb_unicode_script(unicode, c) == current->script;
+        });
+        const char32_t letter = found == text.end() ? U'a' : *found;
+        const char32_t sample[] = {letter};
+        const bool cjkText = isCjkScript(current->script);
+        for (std::size_t f = 0; f < fonts.size(); ++f) {
+            if (!fonts.at(f).colour && fonts.hasAll(f, sample) && (cjkText || !fonts.isCjk(f))) return f;
+        }
+        return std::nullopt;
     }
 
     bool rightToLeft() const { return current->level % 2 == 1; }
@@ -254,6 +307,7 @@ private:
     std::vector<char32_t> needed;
     hb_buffer_t* buffer = nullptr;
     const Run* current = nullptr;
+    std::optional<std::size_t> runFont;
 };
 
 NameLayout layoutOnce(TextFonts& fonts, const std::vector<char32_t>& text,

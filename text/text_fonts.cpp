@@ -94,6 +94,7 @@ TextFonts::~TextFonts() { release(); }
 
 void TextFonts::release() {
     for (auto& font : fonts) {
+        hb_set_destroy(font.markGlyphs);
         hb_font_destroy(font.shaper);
         FT_Done_Face(font.face);
         font.file.reset();
@@ -110,6 +111,43 @@ bool TextFonts::hasAll(std::size_t font, std::span<const char32_t> chars) const 
     hb_codepoint_t glyph = 0;
     for (const char32_t cp : chars) {
         if (!hb_font_get_nominal_glyph(shaper, cp, &glyph)) return false;
+    }
+    return true;
+}
+
+bool TextFonts::isCjk(std::size_t font) const {
+    constexpr char32_t kIdeograph[] = {U'\u4E00'};
+    constexpr char32_t kHangulSyllable[] = {U'\uAC00'};
+    return hasAll(font, kIdeograph) || hasAll(font, kHangulSyllable);
+}
+
+bool TextFonts::placesMarks(std::size_t font, std::span<const char32_t> chars) {
+    if (chars.empty()) return true;
+    // HarfBuzz composes a letter and its marks whenever the font has the composed letter.
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_codepoint_t composed = chars.front();
+    std::size_t used = 1;
+    while (used < chars.size() && hb_unicode_compose(unicode, composed, chars[used], &composed)) ++used;
+    const char32_t letter[] = {static_cast<char32_t>(composed)};
+    if (used == chars.size() && hasAll(font, letter)) return true;
+
+    auto& attached = fonts.at(font).markGlyphs;
+    if (!attached) {
+        attached = hb_set_create();
+        hb_face_t* face = hb_font_get_face(fonts[font].shaper);
+        static const hb_tag_t kAttachment[] = {HB_TAG('m', 'a', 'r', 'k'), HB_TAG('m', 'k', 'm', 'k'),
+                                               HB_TAG_NONE};
+        hb_set_t* lookups = hb_set_create();
+        hb_ot_layout_collect_lookups(face, HB_OT_TAG_GPOS, nullptr, nullptr, kAttachment, lookups);
+        // A lookup's input holds both sides of an attachment: its marks and their bases.
+        for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; hb_set_next(lookups, &lookup);)
+            hb_ot_layout_lookup_collect_glyphs(face, HB_OT_TAG_GPOS, lookup, nullptr, attached, nullptr, nullptr);
+        hb_set_destroy(lookups);
+    }
+    for (const char32_t cp : chars) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(fonts[font].shaper, cp, &glyph) || !hb_set_has(attached, glyph))
+            return false;
     }
     return true;
 }

@@ -25,6 +25,7 @@ struct TextFont {
     bool colour = false;     // emoji fonts: colour bitmaps or colour layers
     bool scalable = true;    // outlines; else bitmaps in fixed sizes (strikes)
     double bitmapScale = 1;  // a bitmap font's strike to the size asked
+    hb_set_t* markGlyphs = nullptr;  // what its mark attachment places, once asked
 };
 
 // The fonts of a chain, main font first, mapped and opened once and shared by every name
@@ -45,6 +46,14 @@ public:
     std::size_t chainSize() const { return fonts.size() - systemAdded; }
     // Whether the font has a glyph of its own for every one of `chars`.
     bool hasAll(std::size_t font, std::span<const char32_t> chars) const;
+    // Whether the font draws a letter and its combining marks, `chars`, as one: it has the
+    // letter they compose, or its mark attachment places each mark on the letter. A font
+    // without either stacks marks where they fall, often on the next letter.
+    bool placesMarks(std::size_t font, std::span<const char32_t> chars);
+    // Whether the font is made for Chinese, Japanese or Korean: it has an ideograph or a
+    // Hangul syllable. Such fonts carry Latin letters and punctuation too, in their own
+    // shapes and widths.
+    bool isCjk(std::size_t font) const;
     const TextFont& at(std::size_t i) const { return fonts.at(i); }
     FT_Library library() const { return lib; }
     // HarfBuzz's buffer for shaping with this chain, kept between names.

@@ -67,19 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"arabic", "\u0639\u0644\u064A", {2, 1, 0}, {kArabic, kArabic, kArabic}, 3},
         LayoutCase{
             "hebrew", "\u05E9\u05DC\u05D5\u05DD", {3, 2, 1, 0}, {kHebrew, kHebrew, kHebrew, kHebrew}, 4},
-        // A Latin paragraph: Ali first; the digits after Arabic letters go with them, as the
-        // bidi algorithm has it, yet read left to right (1 before 2).
+        // A Latin paragraph: Ali first, in a font made for Latin; the digits after Arabic
+        // letters go with them, as the bidi algorithm has it, yet read left to right (1 before
+        // 2), and in the Arabic font, as its letters.
         LayoutCase{"mixed",
                    "Ali \u0639\u0644\u064A 12",
                    {0, 1, 2, 3, 8, 9, 7, 6, 5, 4},
-                   {kCjk, kCjk, kCjk, kCjk, kCjk, kCjk, kCjk, kArabic, kArabic, kArabic},
+                   {kDejaVu, kDejaVu, kDejaVu, kDejaVu, kArabic, kArabic, kArabic, kArabic, kArabic, kArabic},
                    10},
         // Rule L1: spaces at the end of a line go to the paragraph's level, so the space
         // typed after a right-to-left embedding stays at the right end, not left of it.
         LayoutCase{"trailing_space_after_embedding",
                    "Kai \u202B\u05E9\u05DC\u05D5\u05DD ",
                    {0, 1, 2, 3, 8, 7, 6, 5, 9},
-                   {kCjk, kCjk, kCjk, kCjk, kHebrew, kHebrew, kHebrew, kHebrew, kCjk},
+                   {kDejaVu, kDejaVu, kDejaVu, kDejaVu, kHebrew, kHebrew, kHebrew, kHebrew, kHebrew},
                    9},
         // A Thai tone mark sits on its consonant, in its cluster.
         LayoutCase{"thai",
@@ -94,22 +95,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {kDevanagari, kDevanagari, kDevanagari, kDevanagari},
                    2},
         // An accent typed as a mark joins its letter, here as the font's composed letter.
-        LayoutCase{"combining_accent", "e\u0301", {0}, {kCjk}, 1},
+        LayoutCase{"combining_accent", "e\u0301", {0}, {kDejaVu}, 1},
         // Emoji sequences the colour font has are one glyph each.
         LayoutCase{"flag", "\U0001F1EF\U0001F1F5", {0}, {kEmoji}, 1},
         LayoutCase{"skin_tone", "\U0001F44D\U0001F3FD", {0}, {kEmoji}, 1},
         LayoutCase{"family", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", {0}, {kEmoji}, 1},
         LayoutCase{"keycap", "1\uFE0F\u20E3", {0}, {kEmoji}, 1},
-        // Fallback per cluster: Noto Sans CJK has A, DejaVu Sans the L with stroke.
-        LayoutCase{"fallback", "A\u0141", {0, 1}, {kCjk, kDejaVu}, 2},
+        // Latin from the first font made for it, not from the CJK font that has it too.
+        LayoutCase{"latin_not_from_cjk", "A\u0141", {0, 1}, {kDejaVu, kDejaVu}, 2},
+        // Kana and Han from the CJK font, the Latin beside them not.
+        LayoutCase{"japanese_with_latin", "\u3086\u3046\u304DYuki", {0, 1, 2, 3, 4, 5, 6},
+                   {kCjk, kCjk, kCjk, kDejaVu, kDejaVu, kDejaVu, kDejaVu}, 7},
+        LayoutCase{"chinese_with_punctuation", "\u738B\u3001\u674E", {0, 1, 2}, {kCjk, kCjk, kCjk}, 3},
         // No font has U+0378: the main font's box, and the rest still draws.
-        LayoutCase{"no_font_has_it", "a\u0378b", {0, 1, 2}, {kCjk, kCjk, kCjk}, 3},
+        LayoutCase{"no_font_has_it", "a\u0378b", {0, 1, 2}, {kDejaVu, kCjk, kDejaVu}, 3},
         // A joined sequence the colour font does not have shows as its parts, in colour.
         LayoutCase{"unknown_sequence", "\U0001F984\u200D\U0001F355", {0, 0}, {kEmoji, kEmoji}, 1},
-        LayoutCase{"zero_width_space", "x\u200By", {0, 2}, {kCjk, kCjk}, 2},
+        LayoutCase{"zero_width_space", "x\u200By", {0, 2}, {kDejaVu, kDejaVu}, 2},
         // Symbols players see in colour come from the colour font; U+FE0E still asks for text.
-        LayoutCase{"heart_in_colour", "\u2764Kai", {0, 1, 2, 3}, {kEmoji, kCjk, kCjk, kCjk}, 4},
-        LayoutCase{"heart_as_text", "\u2764\uFE0EKai", {0, 2, 3, 4}, {kDejaVu, kCjk, kCjk, kCjk}, 4},
+        LayoutCase{"heart_in_colour", "\u2764Kai", {0, 1, 2, 3}, {kEmoji, kDejaVu, kDejaVu, kDejaVu}, 4},
+        LayoutCase{"heart_as_text", "\u2764\uFE0EKai", {0, 2, 3, 4}, {kDejaVu, kDejaVu, kDejaVu, kDejaVu}, 4},
         LayoutCase{"swords_in_colour", "\u2694", {0}, {kEmoji}, 1},
         // A byte that is not UTF-8 reads as U+FFFD, which DejaVu Sans has.
         LayoutCase{"invalid_utf8", "\xFF", {0}, {kDejaVu}, 1}),

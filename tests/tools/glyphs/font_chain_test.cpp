@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, FontChain,
     testing::Values(ChainCase{"no_font_given_uses_the_default_chain",
                               {},
-                              {"Wrote 4", "1 of them from the fallback DejaVu Sans",
+                              {"Wrote 4", "1 of them from the fallback Noto Sans Regular",
                                "2 of them from the fallback Noto Color Emoji"}},
                     // A font of one's own means that font alone.
                     ChainCase{
