@@ -9,11 +9,8 @@
 // included. Ascending, without overlaps.
 std::span<const CodeRange> emojiPresentationRanges();
 
+// Whether a character is drawn in colour, from a colour font, without a variation selector:
+// Unicode's default presentation, as browsers and the game's own text draw it. A symbol that
+// is text by default (♠ ♥ ❤ ☠ ⚔ ✔ ™ ✈) takes the name's colour unless U+FE0F follows it; an
+// emoji (😀 🔥) is in colour unless U+FE0E follows it.
 bool isEmojiPresentation(CodePoint cp);
-
-// Whether a character is drawn from a colour font when one has it: emoji by default, and
-// the symbols at or above U+2000 that are emoji only with U+FE0F (❤ ☠ ⚔ ♠ ✌), which
-// players type so and see in colour on their phones. Below U+2000 what a colour font maps
-// (digits, #, *, ©, ®) is plain text in a name. U+FE0E after a character still asks for text.
-inline constexpr CodePoint kFirstColourSymbol = 0x2000;
-inline bool prefersColourFont(CodePoint cp) { return cp >= kFirstColourSymbol || isEmojiPresentation(cp); }

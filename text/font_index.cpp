@@ -142,11 +142,44 @@ int weightRank(int weight) {
     return weight;
 }
 
+// Words of a family name that mark a face drawn for a purpose or a look (fixed width, serifs,
+// headlines, a calligraphic hand) rather than for plain text: with a plain sans-serif face of
+// the script installed, a name should not come out in Noto Mono, Noto Rashi Hebrew or Noto
+// Kufi Arabic because its file sorts first.
+constexpr std::string_view kStylisticWords[] = {"mono",    "monospace", "console",   "code",       "courier",
+                                                "display", "kufi",      "rashi",     "naskh",      "nastaliq",
+                                                "looped",  "slab",      "condensed", "narrow",     "rounded",
+                                                "script",  "print",     "comic",     "handwriting"};
+constexpr std::string_view kSerifWord = "serif";
+constexpr std::string_view kSansWord = "sans";
+
+}  // namespace
+
+bool familyNamesAStyle(std::string_view family) {
+    bool serif = false;
+    bool sans = false;
+    std::size_t at = 0;
+    while (at < family.size()) {
+        const auto end = std::min(family.find_first_of(" -_", at), family.size());
+        const auto word = family.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (std::ranges::any_of(kStylisticWords, [&](auto w) { return sameIgnoringAsciiCase(word, w); }))
+            return true;
+        serif = serif || sameIgnoringAsciiCase(word, kSerifWord);
+        sans = sans || sameIgnoringAsciiCase(word, kSansWord);
+    }
+    return serif && !sans;
+}
+
+namespace {
+
 // Sorted by style, then file name, path and face: the order lookups take, the same on every
 // start.
 void sortFaces(std::vector<IndexedFace>& faces) {
     struct Keyed {
         bool italic;
+        bool stylistic;
         int weightRank;
         std::string name;
         IndexedFace* face;
@@ -154,10 +187,11 @@ void sortFaces(std::vector<IndexedFace>& faces) {
     std::vector<Keyed> keyed;
     keyed.reserve(faces.size());
     for (auto& face : faces)
-        keyed.push_back(
-            {face.italic, weightRank(face.weight), asciiLower(displayText(face.path.filename())), &face});
+        keyed.push_back({face.italic, familyNamesAStyle(face.family), weightRank(face.weight),
+                         asciiLower(displayText(face.path.filename())), &face});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.italic != b.italic) return b.italic;
+        if (a.stylistic != b.stylistic) return b.stylistic;
         if (a.weightRank != b.weightRank) return a.weightRank < b.weightRank;
         if (a.name != b.name) return a.name < b.name;
         if (a.face->path != b.face->path) return a.face->path < b.face->path;

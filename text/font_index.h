@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "code_range.h"
@@ -27,6 +28,11 @@ struct IndexedFace {
     std::vector<CodeRange> ranges;  // code points with a nominal glyph: ascending, apart
 };
 
+// Whether a family's name marks a face drawn for a purpose or a look rather than for plain
+// text: a word such as Mono, Display, Condensed, Kufi, Rashi or Naskh, or Serif without Sans
+// ("Microsoft Sans Serif" is plain). Words are split at spaces, hyphens and underscores.
+bool familyNamesAStyle(std::string_view family);
+
 // Bounds the work for a folder that is not what it seems: far above the fonts any machine
 // has, and the faces of any real collection.
 inline constexpr std::size_t kMaxIndexedFontFiles = 4000;
@@ -39,12 +45,13 @@ struct FontIndex {
 };
 
 // The faces of the font files (*.ttf, *.otf, *.ttc, *.otc, in any case) directly in `folders`,
-// in the order lookups take them, so that a name's characters come from a regular upright face
-// where one has them: upright before italic, then by weight as CSS matches 400 (400 to 500
-// upward, then lighter downward, then heavier upward), then by file name without regard to
-// ASCII case, by path and by face. Starts from the index kept in `indexFile`, reads only the
-// files that are new or whose size or write time changed, and writes the index back when it
-// differs; a missing or damaged index is built anew. An empty `indexFile` keeps it in memory
+// in the order lookups take them, so that a name's characters come from a regular upright
+// sans-serif face where one has them: upright before italic, then plain faces before those
+// whose family names a style (mono, serif without sans, display, Kufi, Rashi, Naskh...), then
+// by weight as CSS matches 400 (400 to 500 upward, then lighter downward, then heavier
+// upward), then by file name without regard to ASCII case, by path and by face. Starts from the index kept in
+// `indexFile`, reads only the files that are new or whose size or write time changed, and writes the index
+// back when it differs; a missing or damaged index is built anew. An empty `indexFile` keeps it in memory
 // only. A file that is not a font (an empty one too) is kept as a face that maps nothing, so
 // that it is not read again until it changes. Nothing is raised: a folder that cannot be read
 // is skipped, and so is a file whose name has no UTF-8 form; a font file that cannot be opened

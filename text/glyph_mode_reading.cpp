@@ -61,6 +61,8 @@ bool joinsEmoji(std::optional<char32_t> before) {
 }
 
 GlyphModeFault faultOf(char32_t cp, std::optional<char32_t> before) {
+    if (cp == kEmojiVariationSelector && before && !isEmojiPresentation(*before))
+        return GlyphModeFault::colourSymbol;
     // What takes no room gets no cell: a bidi mark is told by what it moves. The joiner and
     // the tags still make one emoji of their neighbours.
     if (isDefaultIgnorable(cp) && cp != kZeroWidthJoiner && !within(cp, kFirstTag, kLastTag))
@@ -108,6 +110,8 @@ std::string_view describeGlyphModeFault(GlyphModeFault fault) {
             return "a skin tone";
         case GlyphModeFault::joinedEmoji:
             return "joined emoji";
+        case GlyphModeFault::colourSymbol:
+            return "a symbol asked for in colour";
         case GlyphModeFault::none:
             break;
     }

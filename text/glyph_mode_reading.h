@@ -18,6 +18,7 @@ enum class GlyphModeFault {
     flag,           // regional indicators or a tag sequence: letters, not a flag
     skinTone,       // the tone beside the emoji, not on it
     joinedEmoji,    // an emoji sequence joined with U+200D: its parts side by side
+    colourSymbol,   // U+FE0F asks for a text symbol (❤ ♠ ✔) in colour, which its glyph file is not
 };
 
 // The first reason a name reads right only as text, in name order; none for a name glyph

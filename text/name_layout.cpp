@@ -180,7 +180,7 @@ private:
         const auto* first = std::find_if(text.data() + start, text.data() + end,
                                          [](char32_t c) { return !isDefaultIgnorable(c); });
         if (first == text.data() + end) return false;
-        bool emoji = prefersColourFont(*first);
+        bool emoji = isEmojiPresentation(*first);
         for (std::size_t i = start; i < end; ++i) {
             if (text[i] == kVariationEmoji || text[i] == kKeycap) emoji = true;
             if (text[i] == kVariationText) return false;
@@ -203,7 +203,8 @@ private:
             }
         }
         const bool marked = std::any_of(needed.begin(), needed.end(), isMark);
-        const auto has = [&](std::size_t f) { return (!emoji || !fonts.at(f).colour) && fonts.hasAll(f, needed); };
+        // Past the emoji, colour fonts come last: what is text by default takes the name's colour.
+        const auto has = [&](std::size_t f) { return !fonts.at(f).colour && fonts.hasAll(f, needed); };
         const auto draws = [&](std::size_t f) { return has(f) && (!marked || fonts.placesMarks(f, needed)); };
         if (runFont && draws(*runFont)) return runFont;
         if (const auto font = firstInRunOrder(draws)) return font;
@@ -211,6 +212,9 @@ private:
             if (const auto font = firstInRunOrder(has)) return font;
         }
         if (const auto system = fonts.systemFontFor(needed)) return system;
+        for (std::size_t f = 0; f < fonts.size(); ++f) {
+            if (fonts.hasAll(f, needed)) return f;
+        }
         // No font has it whole: the first that has its base draws what it has (the people of
         // a family no font joins), the rest are boxes.
         for (std::size_t f = 0; f < fonts.size(); ++f) {

@@ -493,6 +493,88 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"a_bold_face_that_has_them", {{"a-bold.ttf", kLatinBoldFont, {}}}, "a-bold.ttf"}),
     [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.label); });
 
+constexpr char kNoto[] = "/usr/share/fonts/truetype/noto/";
+constexpr char kDejaVu[] = "/usr/share/fonts/truetype/dejavu/";
+
+struct ScriptFacesCase {
+    const char* label;
+    const char* folder;
+    std::vector<const char*> files;  // copied under their own names
+    std::u32string chars;
+    const char* found;
+
+    friend void PrintTo(const ScriptFacesCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class FontIndexScriptFaces : public FontIndexFolder, public testing::WithParamInterface<ScriptFacesCase> {};
+
+// As in a Windows fonts folder holding Debian's Noto fonts: a plain sans-serif face of the
+// script is taken over the mono, serif, display and calligraphic faces whose files sort first.
+TEST_P(FontIndexScriptFaces, TakesThePlainSansSerifFace) {
+    for (const auto* file : GetParam().files)
+        fs::copy_file(fs::path(GetParam().folder) / file, fonts() / file);
+    const auto found = indexedFontFor(update(), GetParam().chars);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path.filename(), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, FontIndexScriptFaces,
+    testing::Values(ScriptFacesCase{"latin_sans_before_mono_serif_condensed",
+                                    kDejaVu,
+                                    {"DejaVuSansMono.ttf", "DejaVuSerif.ttf", "DejaVuSansCondensed.ttf",
+                                     "DejaVuSans.ttf"},
+                                    U"Ana",
+                                    "DejaVuSans.ttf"},
+                    ScriptFacesCase{
+                        "latin_sans_before_display",
+                        kNoto,
+                        {"NotoSansDisplay-Regular.ttf", "NotoSerif-Regular.ttf", "NotoSans-Regular.ttf"},
+                        U"Ana",
+                        "NotoSans-Regular.ttf"},
+                    ScriptFacesCase{"hebrew_sans_before_rashi_and_serif",
+                                    kNoto,
+                                    {"NotoRashiHebrew-Regular.ttf", "NotoSerifHebrew-Regular.ttf",
+                                     "NotoSansHebrew-Regular.ttf"},
+                                    U"\u05D3\u05E0\u05D4",
+                                    "NotoSansHebrew-Regular.ttf"},
+                    ScriptFacesCase{"arabic_sans_before_kufi_and_naskh",
+                                    kNoto,
+                                    {"NotoKufiArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf",
+                                     "NotoSansArabic-Regular.ttf"},
+                                    U"\u0639\u0644\u064A",
+                                    "NotoSansArabic-Regular.ttf"},
+                    ScriptFacesCase{"devanagari_sans_before_serif",
+                                    kNoto,
+                                    {"NotoSerifDevanagari-Regular.ttf", "NotoSansDevanagari-Regular.ttf"},
+                                    U"\u0930\u093E\u091C",
+                                    "NotoSansDevanagari-Regular.ttf"},
+                    ScriptFacesCase{"a_styled_face_when_no_plain_one_has_them",
+                                    kNoto,
+                                    {"NotoRashiHebrew-Regular.ttf", "NotoSans-Regular.ttf"},
+                                    U"\u05D3\u05E0\u05D4",
+                                    "NotoRashiHebrew-Regular.ttf"}),
+    [](const testing::TestParamInfo<ScriptFacesCase>& info) { return std::string(info.param.label); });
+
+struct FamilyStyleCase {
+    const char* family;
+    bool styled;
+};
+
+class FontFamilyStyle : public testing::TestWithParam<FamilyStyleCase> {};
+
+TEST_P(FontFamilyStyle, ToldByTheWordsOfItsName) {
+    EXPECT_EQ(familyNamesAStyle(GetParam().family), GetParam().styled) << GetParam().family;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FontFamilyStyle,
+    testing::Values(FamilyStyleCase{"Segoe UI", false}, FamilyStyleCase{"Noto Sans Hebrew", false},
+                    FamilyStyleCase{"Microsoft Sans Serif", false}, FamilyStyleCase{"Noto Serif", true},
+                    FamilyStyleCase{"Noto Sans Mono CJK JP", true}, FamilyStyleCase{"Cascadia Code", true},
+                    FamilyStyleCase{"DejaVu Sans-Condensed", true}, FamilyStyleCase{"Noto Kufi Arabic", true},
+                    FamilyStyleCase{"MONOTYPE CORSIVA", false}, FamilyStyleCase{"", false}));
+
 // A collection: each of its faces, by its number in the file.
 TEST(FontIndexFaces, ReadsEveryFaceOfACollection) {
     FT_Library lib = nullptr;

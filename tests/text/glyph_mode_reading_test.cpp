@@ -40,7 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"devanagari_without_signs", "नमन", none},
         ReadingCase{"arabic_indic_digits", "Ali \u0661\u0662", none},
         ReadingCase{"emoji_alone", "Kai\U0001F525", none},
-        ReadingCase{"heart_with_selector", "\u2764\uFE0FKai", none},
         // A joiner between letters changes nothing where nothing joins.
         ReadingCase{"joiner_between_latin_letters", "a\u200Db", none},
         ReadingCase{"malformed_bytes", "A\xFF\xC1", none},
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"decomposed_accent", "Zoe\u0308", combiningMark},
         ReadingCase{"devanagari_conjunct", "\u0928\u092E\u0938\u094D\u0924\u0947", combiningMark},
         ReadingCase{"thai_tone_mark", "\u0E28\u0E31\u0E01\u0E14\u0E34\u0E4C", combiningMark},
-        ReadingCase{"keycap", "1\uFE0F\u20E3", combiningMark},
+        ReadingCase{"keycap", "1\uFE0F\u20E3", colourSymbol},
         ReadingCase{"tibetan_vowel_sign", "བོད", combiningMark}, ReadingCase{"khmer_vowel_sign", "សុខា", combiningMark},
         ReadingCase{"kaomoji_with_marks", "(ง'̀-'́)ง", combiningMark},
         ReadingCase{"flag", "\U0001F1EF\U0001F1F5", flag},
@@ -76,8 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", flag},
         ReadingCase{"skin_tone", "\U0001F44D\U0001F3FD", skinTone},
         ReadingCase{"family", "\U0001F468\u200D\U0001F469\u200D\U0001F467", joinedEmoji},
-        ReadingCase{"heart_on_fire", "\u2764\uFE0F\u200D\U0001F525", joinedEmoji},
-        ReadingCase{"rainbow_flag", "🏳️\u200D🌈", joinedEmoji},
+        ReadingCase{"joined_emoji_after_a_selected_emoji", "\U0001F468\uFE0F\u200D\U0001F4BB", joinedEmoji},
+        // U+FE0F asks for colour that a text symbol's glyph file, in the name's colour, lacks.
+        ReadingCase{"heart_in_colour", "\u2764\uFE0FKai", colourSymbol},
+        ReadingCase{"heart_on_fire", "\u2764\uFE0F\u200D\U0001F525", colourSymbol},
+        ReadingCase{"rainbow_flag", "🏳️\u200D🌈", colourSymbol},
+        ReadingCase{"heart_as_text", "\u2764Kai\u2660\u2714\u2122", none},
+        ReadingCase{"emoji_with_its_own_selector", "\U0001F600\uFE0FKai", none},
         // The first fault in name order is the one named.
         ReadingCase{"first_fault_named", "\U0001F1EF\U0001F1F5\u05E9", flag}),
     [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.label; });

@@ -112,10 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A joined sequence the colour font does not have shows as its parts, in colour.
         LayoutCase{"unknown_sequence", "\U0001F984\u200D\U0001F355", {0, 0}, {kEmoji, kEmoji}, 1},
         LayoutCase{"zero_width_space", "x\u200By", {0, 2}, {kDejaVu, kDejaVu}, 2},
-        // Symbols players see in colour come from the colour font; U+FE0E still asks for text.
-        LayoutCase{"heart_in_colour", "\u2764Kai", {0, 1, 2, 3}, {kEmoji, kDejaVu, kDejaVu, kDejaVu}, 4},
-        LayoutCase{"heart_as_text", "\u2764\uFE0EKai", {0, 2, 3, 4}, {kDejaVu, kDejaVu, kDejaVu, kDejaVu}, 4},
-        LayoutCase{"swords_in_colour", "\u2694", {0}, {kEmoji}, 1},
+        // Unicode's default presentation: a symbol that is text by default takes the name's
+        // colour unless U+FE0F asks for colour; an emoji is in colour unless U+FE0E asks for text.
+        LayoutCase{"heart_as_text", "\u2764Kai", {0, 1, 2, 3}, {kDejaVu, kDejaVu, kDejaVu, kDejaVu}, 4},
+        LayoutCase{"heart_in_colour", "\u2764\uFE0FKai", {0, 2, 3, 4}, {kEmoji, kDejaVu, kDejaVu, kDejaVu}, 4},
+        LayoutCase{"swords_as_text", "\u2694", {0}, {kDejaVu}, 1},
+        LayoutCase{"emoji_in_colour", "\U0001F525", {0}, {kEmoji}, 1},
+        LayoutCase{"emoji_as_text", "\u2614\uFE0E", {0}, {kDejaVu}, 1},
         // A byte that is not UTF-8 reads as U+FFFD, which DejaVu Sans has.
         LayoutCase{"invalid_utf8", "\xFF", {0}, {kDejaVu}, 1}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });

@@ -7,14 +7,17 @@ FontStack::FontStack(const std::vector<FontSource>& sources) {
 }
 
 std::optional<std::size_t> FontStack::find(CodePoint cp) const {
-    // Symbols that are emoji only with U+FE0F (a heart, a skull, crossed swords) are typed
-    // so, and the plugin draws them without the selector: as players see them elsewhere, in
-    // colour, wherever a colour font has them.
-    if (prefersColourFont(cp)) {
+    // Emoji by default are drawn in colour; a symbol that is text by default (a heart, a
+    // spade, a tick) takes the name's colour, as the text engine draws it without U+FE0F.
+    if (isEmojiPresentation(cp)) {
         for (std::size_t i = 0; i < faces.size(); ++i) {
             if (faces[i]->colour() && faces[i]->has(cp)) return i;
         }
     }
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (!faces[i]->colour() && faces[i]->has(cp)) return i;
+    }
+    // Only a colour font has it: in its colours rather than not at all.
     for (std::size_t i = 0; i < faces.size(); ++i) {
         if (faces[i]->has(cp)) return i;
     }

@@ -104,23 +104,32 @@ TEST_F(ColourGlyphs, EdgesAreAntiAliasedWithoutDarkFringes) {
     EXPECT_LT(dark, edge / 4);
 }
 
-// DejaVu Sans has a black-and-white star and heart. The star shows as an emoji by default;
-// the heart is text by default, but players type it with U+FE0F, which the plugin drops, and
-// see it red everywhere else: the colour font draws both. An arrow, which the colour font
-// lacks, stays with the text font.
-TEST_F(ColourGlyphs, EmojiComeFromTheColourFontBeforeEarlierFallbacks) {
+// DejaVu Sans has a black-and-white star and heart, and so has the colour font. The star
+// is an emoji by default and comes from the colour font, wherever it stands in the chain; the
+// heart is text by default and takes the name's colour, from the text font even when the
+// colour font comes first. An arrow, which the colour font lacks, stays with the main font.
+class ColourGlyphsInEitherOrder : public ColourGlyphs, public testing::WithParamInterface<bool> {};
+
+TEST_P(ColourGlyphsInEitherOrder, OnlyEmojiByDefaultComeFromTheColourFont) {
     BuildOptions options = cjkOptions();
+    const bool colourFirst = GetParam();
     options.fallbacks = {{kDejaVuSans, 0}, {kNotoColorEmoji, 0}};
+    if (colourFirst) std::swap(options.fallbacks[0], options.fallbacks[1]);
     auto result = build({"U+2B50", "U+2764", "U+2192"}, options);
-    EXPECT_EQ(result.writtenPerFont, (std::vector<std::size_t>{1, 0, 2}));
+    EXPECT_EQ(result.writtenPerFont, (std::vector<std::size_t>{1, 1, 1}));
     auto star = inkColours(image("2b50"));
     EXPECT_GT(star.yellow, star.opaque / 2);
     auto heart = inkColours(image("2764"));
     EXPECT_GT(heart.opaque, 0);
-    EXPECT_LT(heart.white, heart.opaque / 10);
+    EXPECT_EQ(heart.white, heart.opaque);
     auto arrow = inkColours(image("2192"));
     EXPECT_EQ(arrow.white, arrow.opaque);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chains, ColourGlyphsInEitherOrder, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "colour_font_first" : "text_font_first");
+                         });
 
 // A font of colour layers, as Segoe UI Emoji is: the test font's U+1F600 is a red square
 // under a smaller blue one under a bar in the text's colour; its 'A' has no layers.

@@ -64,9 +64,9 @@ protected:
 #endif
 };
 
-// Which font draws what, as the summary tells: Ł (U+0141) only DejaVu Sans has, 😀 only a
-// colour font draws in colour, and ❤ (U+2764), text by default and typed with U+FE0F, both
-// fallbacks have: it comes from the colour font, wherever that is in the chain.
+// Which font draws what, as the summary tells: Ł (U+0141) the CJK font lacks, 😀 only a
+// colour font draws in colour, and ❤ (U+2764), text by default, both fallbacks have: it
+// comes from the text font, wherever the colour font is in the chain.
 struct ChainCase {
     const char* label;
     std::vector<std::string> fontArgs;
@@ -101,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChainCase{"no_font_given_uses_the_default_chain",
                               {},
                               {"Wrote 4", "1 of them from the fallback Noto Sans Regular",
-                               "2 of them from the fallback Noto Color Emoji"}},
+                               "1 of them from the fallback DejaVu Sans", "1 of them from the fallback Noto Color Emoji"}},
                     // A font of one's own means that font alone.
                     ChainCase{
                         "given_font_alone", {"--font", kNotoSansCjk}, {"Wrote 1", "U+0141, U+2764, U+1F600"}},
                     // Given fallbacks replace the default ones, in the given order.
                     ChainCase{"given_fallbacks_in_their_order",
                               {"--fallback", kNotoColorEmoji, "--fallback", kDejaVuSans},
-                              {"Wrote 4", "2 of them from the fallback Noto Color Emoji",
-                               "1 of them from the fallback DejaVu Sans"}},
+                              {"Wrote 4", "1 of them from the fallback Noto Color Emoji",
+                               "2 of them from the fallback DejaVu Sans"}},
                     ChainCase{"given_fallback_replaces_the_defaults",
                               {"--fallback", kNotoColorEmoji},
                               {"Wrote 3", "2 of them from the fallback Noto Color Emoji", "U+0141"}}));
