@@ -2,7 +2,10 @@
  * every name of a names file laid out, drawn white on transparent into an image as large as
  * its row and its ink, and written as a PNG file through a temporary file and a rename.
  *
- *     pango_names NAMES_FILE OUTPUT_FOLDER ROW_HEIGHT PIXELS_PER_EM
+ *     pango_names NAMES_FILE OUTPUT_FOLDER ROW_HEIGHT PIXELS_PER_EM [FAMILIES]
+ *
+ * FAMILIES, a comma-separated list as Pango takes it, replaces the default below: to compare
+ * pictures font for font with a chain that starts otherwise.
  *
  * The names file is read as `veltrona-glyphs` reads one: UTF-8, one name a line, a byte-order
  * mark and Windows line ends dropped, blank lines skipped. */
@@ -15,7 +18,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
-enum { kArguments = 5, kFolderMode = 0777, kDecimal = 10 };
+enum { kArguments = 5, kArgumentsWithFamilies = 6, kFolderMode = 0777, kDecimal = 10 };
 
 /* The fonts our default chain starts with; fontconfig's fallback finds the other scripts. */
 static const char kFamilies[] = "Noto Sans CJK JP, DejaVu Sans, Noto Color Emoji";
@@ -104,8 +107,8 @@ static int writeName(PangoLayout* layout, int rowHeight, const char* file, const
 }
 
 int main(int argc, char** argv) {
-    if (argc != kArguments) {
-        fprintf(stderr, "usage: pango_names NAMES_FILE OUTPUT_FOLDER ROW_HEIGHT PIXELS_PER_EM\n");
+    if (argc != kArguments && argc != kArgumentsWithFamilies) {
+        fprintf(stderr, "usage: pango_names NAMES_FILE OUTPUT_FOLDER ROW_HEIGHT PIXELS_PER_EM [FAMILIES]\n");
         return EXIT_FAILURE;
     }
     const Names names = readNames(argv[1]);
@@ -121,7 +124,8 @@ int main(int argc, char** argv) {
     PangoContext* context = pango_font_map_create_context(fontMap);
     drawAsOurEngine(context);
     PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* font = pango_font_description_from_string(kFamilies);
+    PangoFontDescription* font =
+        pango_font_description_from_string(argc == kArgumentsWithFamilies ? argv[5] : kFamilies);
     pango_font_description_set_absolute_size(font, (double)pixelsPerEm * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
