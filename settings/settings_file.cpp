@@ -11,6 +11,7 @@
 
 #include "ascii_case.h"
 #include "data_folder.h"
+#include "input_file.h"
 #include "output_file.h"
 #include "path_text.h"
 #include "player_text.h"
@@ -128,12 +129,12 @@ std::string settingsText(const Settings& settings) {
 fs::path settingsFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFileName; }
 
 SettingsRead readSettings(const fs::path& file) {
-    std::error_code error;
-    if (fs::status(file, error).type() == fs::file_type::not_found) return {};
-    const auto read = readPlayerText(file, kMaxBytes);
-    if (!read.problem.empty()) return damaged(read.problem);
+    // A link is not read, as the file is not written through one either.
+    const auto read = files::readWholeFile(file, kMaxBytes, files::Links::refuse);
+    if (read.failure == files::ReadFailure::missing) return {};
+    if (!read.ok()) return damaged(files::describeFailure(read, kMaxBytes));
     SettingsRead settings{{}, SettingsState::read, {}};
-    settings.problem = parse(read.text, settings.settings);
+    settings.problem = parse(read.bytes, settings.settings);
     if (!settings.problem.empty()) return damaged(std::move(settings.problem));
     return settings;
 }

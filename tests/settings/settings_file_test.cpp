@@ -12,6 +12,10 @@
 
 #include "scratch_folder.h"
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,12 +132,40 @@ TEST_F(SettingsFolder, AMissingFileGivesTheDefaults) {
     EXPECT_EQ(read.problem, "");
 }
 
-TEST_F(SettingsFolder, AFolderInItsPlaceIsDamaged) {
-    fs::create_directory(file);
+// Whatever stands in the file's place is looked at on the open file, and never waited on: a
+// named pipe would hold the game thread at load for ever.
+struct InPlaceCase {
+    const char* label;
+    void (*make)(const fs::path& file);
+    const char* problem;
+};
+
+class InItsPlace : public SettingsFolder, public testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(InItsPlace, IsDamagedWithoutWaiting) {
+    GetParam().make(file);
     const auto read = readSettings(file);
     EXPECT_EQ(read.state, SettingsState::damaged);
-    EXPECT_EQ(read.problem, "not a regular file");
+    EXPECT_TRUE(read.settings == kDefaults);
+    EXPECT_EQ(read.problem, GetParam().problem);
 }
+
+void linkToChoices(const fs::path& file) {
+    std::ofstream(file.parent_path() / "elsewhere.txt") << "names=text\n";
+    fs::create_symlink(file.parent_path() / "elsewhere.txt", file);
+}
+
+const InPlaceCase kInPlaceCases[] = {
+    {"folder", [](const fs::path& file) { fs::create_directory(file); }, "a folder, not a regular file"},
+    // Written files never go through a link, and read ones do not either.
+    {"link", linkToChoices, "a symbolic link, which is not followed"},
+#if !defined(_WIN32)
+    {"named_pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); }, "a named pipe, not a regular file"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, InItsPlace, testing::ValuesIn(kInPlaceCases),
+                         [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsFolder, AFileAtTheLimitIsRead) {
     const std::string choice = "names=text\n";

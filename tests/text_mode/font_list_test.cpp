@@ -177,7 +177,7 @@ TEST_F(FontListFolder, AListThatIsNoFileGivesNone) {
     const auto list = chosenFonts(data.path());
     EXPECT_TRUE(list.fromFile);
     EXPECT_TRUE(list.fonts.empty());
-    EXPECT_EQ(list.problems, std::vector<std::string>{"fonts.txt: not a regular file"});
+    EXPECT_EQ(list.problems, std::vector<std::string>{"fonts.txt: a folder, not a regular file"});
 }
 
 TEST_F(FontListFolder, WithoutAListTheDefaultChainsInstalledFonts) {
