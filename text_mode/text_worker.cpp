@@ -50,7 +50,7 @@ void TextWorker::waitUntilIdle() {
     idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
 }
 
-std::string TextWorker::takeProblem() {
+TextWorker::Problem TextWorker::takeProblem() {
     if (!problemWaiting_.load(std::memory_order_acquire)) return {};
     std::unique_lock lock(mutex_, std::try_to_lock);
     if (!lock.owns_lock()) return {};
@@ -64,6 +64,12 @@ std::vector<std::string> TextWorker::takeFontLines() {
     if (!lock.owns_lock()) return {};
     fontLinesWaiting_.store(false, std::memory_order_relaxed);
     return std::exchange(fontLines_, {});
+}
+
+void TextWorker::tellProblem(std::string line, std::string cause) {
+    std::lock_guard lock(mutex_);
+    problem_ = {std::move(line), std::move(cause)};
+    problemWaiting_.store(true, std::memory_order_release);
 }
 
 void TextWorker::openFonts() {
@@ -96,10 +102,9 @@ void TextWorker::start() {
     if (!fonts_) return;
     if (cacheFolderIsLinked(folder_)) {
         cacheRefused_ = true;
-        std::lock_guard lock(mutex_);
-        problem_ = "the cache folder \"" + displayText(folder_) +
-                   "\" is a link or a junction, which Veltrona does not write through";
-        problemWaiting_.store(true, std::memory_order_release);
+        auto line = "the cache folder \"" + displayText(folder_) +
+                    "\" is a link or a junction, which Veltrona does not write through";
+        tellProblem(line, line);
         return;
     }
     try {
@@ -110,9 +115,7 @@ void TextWorker::start() {
         cacheFiles_ = usage.files;
         cacheBytes_ = usage.bytes;
     } catch (const std::exception& error) {
-        std::lock_guard lock(mutex_);
-        problem_ = error.what();
-        problemWaiting_.store(true, std::memory_order_release);
+        tellProblem(error.what(), error.what());
     }
 }
 
@@ -139,11 +142,12 @@ void TextWorker::run() {
         if (request.use_count() == 1) continue;
         try {
             work(*request);
+        } catch (const CacheProblem& problem) {
+            request->state.store(NameState::failed, std::memory_order_release);
+            tellProblem(problem.what(), problem.cause);
         } catch (const std::exception& error) {
             request->state.store(NameState::failed, std::memory_order_release);
-            std::lock_guard lock(mutex_);
-            problem_ = error.what();
-            problemWaiting_.store(true, std::memory_order_release);
+            tellProblem(error.what(), error.what());
         } catch (...) {
             request->state.store(NameState::failed, std::memory_order_release);
         }
@@ -169,7 +173,7 @@ void TextWorker::work(NameRequest& request) {
     const auto fileName = cacheFileName(request.name, nameFontsIdentity(*fonts_, fontsIdentity_, laid.layout),
                                         request.size.height, request.size.maxWidth);
     auto file = folder_ / fileName;
-    auto offset = useCachedImage(file);
+    auto offset = useCachedImage(file, nameImageBounds(room)).offset;
     if (!offset) {
         const auto set = drawName(*fonts_, std::move(laid));
         // A name of nothing but spaces has no ink: its row keeps its glyph files.
@@ -182,6 +186,11 @@ void TextWorker::work(NameRequest& request) {
         if (written > 0) {
             ++cacheFiles_;
             cacheBytes_ += written;
+        } else if (!useCachedImage(file, nameImageBounds(room)).offset) {
+            // Something stood at the name already: the host is given only a file that was just
+            // written or was looked at on its handle, and this one is neither.
+            throw CacheProblem("the name image " + quoted(file) + " is taken by a file Veltrona did not make",
+                               "a name image is taken by a file Veltrona did not make");
         }
         if (cacheFiles_ > kCacheBound.files || cacheBytes_ > kCacheBound.bytes) {
             const auto usage = pruneCache(folder_, kPruneTarget, &stopRequested_);

@@ -48,9 +48,16 @@ public:
     // the worker holds its lock.
     std::vector<std::string> takeFontLines();
 
+    // Why a name could not be set: the line for the player, and its cause without the file it
+    // names, by which the player hears of a cause once a match.
+    struct Problem {
+        std::string line;
+        std::string cause;
+    };
+
     // Why the last name that could not be made failed, once; empty if none did since. A
     // frame asks, so it never waits: empty also while the worker holds its lock.
-    std::string takeProblem();
+    Problem takeProblem();
 
 private:
     void run();
@@ -58,6 +65,7 @@ private:
     void openFonts();
     void work(NameRequest& request);
     void passOnFontLines(std::vector<std::string> lines);
+    void tellProblem(std::string line, std::string cause);
 
     FontsOpener openFonts_;
     std::unique_ptr<TextFonts> fonts_;
@@ -78,7 +86,7 @@ private:
     std::atomic<bool> stopRequested_{false};
     // The cache folder is a link: nothing is written there.
     bool cacheRefused_ = false;
-    std::string problem_;
+    Problem problem_;
     std::vector<std::string> fontLines_;
     std::atomic<bool> fontLinesWaiting_{false};
     std::atomic<FontsState> fontsState_{FontsState::opening};

@@ -16,6 +16,10 @@
 #include "debian_fonts.h"
 #include "scratch_folder.h"
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,5 +117,55 @@ TEST(TextWorkerSystemFonts, AFontThatWillNotOpenIsSaidOnce) {
     EXPECT_EQ(setName(*worker, "\u05D0\u05D1", U"\u05D0\u05D1").state, NameState::ready);
     EXPECT_TRUE(worker->takeFontLines().empty());
 }
+
+// What stands at a name's image file by the next load decides what the host is given: only a
+// file the worker just wrote or looked at on its handle.
+struct AtTheNameCase {
+    const char* label;
+    void (*make)(const fs::path& at);
+    NameState state;
+    const char* cause;  // of the problem told, if any
+};
+
+class AtTheName : public testing::TestWithParam<AtTheNameCase> {};
+
+TEST_P(AtTheName, IsUsedSetAgainOrFailsTheName) {
+    ScratchFolder data;
+    const auto cache = data.path() / "cache";
+    const auto first = setName(*load(cache, std::nullopt), kArabic, kArabicCharacters);
+    ASSERT_EQ(first.state, NameState::ready);
+    fs::remove(first.file);
+    GetParam().make(first.file);
+    const auto type = fs::symlink_status(first.file).type();
+
+    auto worker = load(cache, std::nullopt);
+    const auto again = setName(*worker, kArabic, kArabicCharacters);
+    EXPECT_EQ(again.state, GetParam().state);
+    EXPECT_EQ(worker->takeProblem().cause, GetParam().cause);
+    // What the worker refused is left as it stands.
+    if (again.state == NameState::failed) {
+        EXPECT_EQ(fs::symlink_status(first.file).type(), type);
+    }
+}
+
+std::vector<AtTheNameCase> atTheNameCases() {
+    std::vector<AtTheNameCase> cases = {
+        {"nothing", [](const fs::path&) {}, NameState::ready, ""},
+        // Cut short by a power cut: set again.
+        {"emptied", [](const fs::path& at) { std::ofstream(at, std::ios::binary).flush(); }, NameState::ready, ""},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }, NameState::failed,
+         "a name image: a folder, not a regular file; it is left as it is"},
+    };
+#if !defined(_WIN32)
+    cases.push_back({"named_pipe", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }, NameState::failed,
+                     "a name image: a named pipe, not a regular file; it is left as it is"});
+    cases.push_back({"link_to_dev_zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                     NameState::failed, "a name image: a symbolic link, which is not followed; it is left as it is"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextWorker, AtTheName, testing::ValuesIn(atTheNameCases()),
+                         [](const testing::TestParamInfo<AtTheNameCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
