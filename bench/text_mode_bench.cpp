@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,7 +89,7 @@ void BM_NameReady(benchmark::State& state) {
     fs::remove_all(cache);
     sim::World world;
     TextWorker worker(
-        [](FontsReport&) {
+        [](FontsReport&, const std::atomic<bool>&) {
             return std::make_unique<TextFonts>(findDefaultFonts(defaultFontChain()).installed);
         },
         cache);

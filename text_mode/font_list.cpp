@@ -69,7 +69,9 @@ std::string problem(const std::string& where, std::string_view path, const char*
     return where + ": \"" + escapeControls(path) + "\" " + what;
 }
 
-FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
+bool stopped(const std::atomic<bool>* stop) { return stop != nullptr && stop->load(std::memory_order_relaxed); }
+
+FontList listedFonts(const fs::path& file, const FamilyLookup& family, const std::atomic<bool>* stop) {
     FontList list;
     list.fromFile = true;
     const auto read = readPlayerText(file, kMaxBytes);
@@ -86,6 +88,8 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
     std::string_view line;
     std::size_t leftOut = 0;
     while (lines.next(line)) {
+        // A family lookup may take a while, and a list may hold thousands of lines.
+        if (stopped(stop)) return list;
         const auto where = std::string(kFontListName) + " line " + std::to_string(lines.number());
         // Windows reads a path only from UTF-8 here: an ANSI line would not even convert.
         if (!isUtf8(line)) {
@@ -134,10 +138,10 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
 
 fs::path fontListFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFontListName; }
 
-FontList chosenFonts(const fs::path& dataFolder, const FamilyLookup& family) {
+FontList chosenFonts(const fs::path& dataFolder, const FamilyLookup& family, const std::atomic<bool>* stop) {
     const auto file = fontListFile(dataFolder);
     std::error_code error;
-    if (fs::symlink_status(file, error).type() != fs::file_type::not_found) return listedFonts(file, family);
+    if (fs::symlink_status(file, error).type() != fs::file_type::not_found) return listedFonts(file, family, stop);
     FontList list;
     for (auto& font : findDefaultFonts(defaultFontChain()).installed)
         list.fonts.push_back({std::move(font), 0});

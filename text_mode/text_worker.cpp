@@ -75,7 +75,7 @@ void TextWorker::tellProblem(std::string line, std::string cause) {
 void TextWorker::openFonts() {
     FontsReport report;
     try {
-        fonts_ = openFonts_(report);
+        fonts_ = openFonts_(report, stopRequested_);
     } catch (const std::exception& error) {
         report.lines.emplace_back(error.what());
     }

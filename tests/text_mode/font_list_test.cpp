@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -151,6 +152,23 @@ TEST_F(FontListFolder, AFamilyNameIsLookedUpAmongTheInstalledFonts) {
                                  "fonts.txt line 3: \"missing.ttf\" not found",
                                  "fonts.txt line 4: \"sub/Some Family\" not found",
                              }));
+}
+
+// Unload waits for the worker: a list of thousands of family names is read no further once
+// asked to stop.
+TEST_F(FontListFolder, StopsBetweenLinesWhenAsked) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "Family " + std::to_string(i) + "\n";
+    writeList(text);
+    std::atomic<bool> stop{false};
+    int asked = 0;
+    const auto lookup = [&](std::string_view) -> std::optional<FontSource> {
+        if (++asked == 3) stop = true;
+        return std::nullopt;
+    };
+    const auto list = chosenFonts(data.path(), lookup, &stop);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(list.problems.size(), 3u);
 }
 
 TEST_F(FontListFolder, FontsPastTheBoundAreLeftOutWithOneLine) {

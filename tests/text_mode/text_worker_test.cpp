@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 // A load of the plugin: a worker on the cache folder, with Noto Sans Arabic as its chain and
 // `systemFont` as all the system offers for what the chain lacks.
 std::unique_ptr<TextWorker> load(const fs::path& cache, std::optional<FontSource> systemFont) {
-    auto open = [systemFont](FontsReport&) {
+    auto open = [systemFont](FontsReport&, const std::atomic<bool>&) {
         auto fonts = std::make_unique<TextFonts>(std::vector<FontSource>{{kNotoSansArabic}});
         fonts->setSystemFonts(
             [systemFont](std::span<const char32_t>, std::vector<std::string>&) { return systemFont; });
