@@ -89,7 +89,7 @@ void writeIndexFile(const fs::path& indexFile, const std::vector<IndexedFace>& f
 }
 
 // With the file's size and write time. An empty file is no font, and stays none until it
-// changes, where mapping it would fail as for a file that cannot be opened, and be said at
+// changes, where reading it would fail as for a file that cannot be opened, and be said at
 // every start.
 std::vector<IndexedFace> facesOf(FT_Library lib, const FontFile& file) {
     std::vector<IndexedFace> faces(1);
