@@ -25,7 +25,7 @@ public:
     enum class FontsState { opening, ready, noListedFont, noFont };
 
     // `openFonts` runs on the worker's own thread, so that the switch costs the game thread
-    // nothing: reading a list, mapping fonts and finding the system's may take a while.
+    // nothing: reading a list, reading fonts and finding the system's may take a while.
     // Without fonts (none, or the opener threw) no name is set.
     TextWorker(FontsOpener openFonts, std::filesystem::path cacheFolder);
     // Drops the work not yet started and waits for the thread.
