@@ -126,7 +126,7 @@ InputRead openChecked(const std::filesystem::path& path, std::uintmax_t maxBytes
     handle.native = ::open(path.c_str(), flags);
     if (handle.native < 0) {
         const int error = errno;
-        if (error == ENOENT) return failed(ReadFailure::missing);
+        if (error == ENOENT || error == ENOTDIR) return failed(ReadFailure::missing);
         if (error == ELOOP && links == Links::refuse) return failed(ReadFailure::link);
         return failed(ReadFailure::unreadable, systemMessage(error));
     }

@@ -119,7 +119,7 @@ constexpr char kLeftAsItIs[] = "; it is left as it is";
 constexpr char kStoreCause[] = "cannot store a name image: ";
 
 CacheProblem storeFailure(const fs::path& target, const std::string& why) {
-    return CacheProblem("cannot store the name image " + quoted(target) + ": " + why, kStoreCause + why);
+    return CacheProblem("cannot store the name image " + quoted(target) + ": " + why, kStoreCause + why, why);
 }
 
 // A cache file as the prune weighs it: its name's hash rather than its path, as a path costs
@@ -277,7 +277,9 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const fs::path& folder
     try {
         bytes = writer.encode(image, offset);
     } catch (const pngfile::PngError& e) {
-        throw storeFailure(target, e.what());
+        // Not the disk's fault: the cache's folder would take the next name.
+        throw CacheProblem("cannot store the name image " + quoted(target) + ": " + e.what(),
+                           std::string(kStoreCause) + e.what());
     }
     // Another game sharing the cache may have stored the same name, or a link, a folder or a
     // file of someone else's stands at it: what is there is kept. Flushed, as the image is
@@ -285,7 +287,7 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const fs::path& folder
     try {
         return files::writeWhole(target, bytes, {.whenTaken = files::WhenTaken::keep, .flush = true});
     } catch (const files::WriteError& e) {
-        throw CacheProblem(e.what(), kStoreCause + e.why);
+        throw CacheProblem(e.what(), kStoreCause + e.why, e.why);
     }
 }
 

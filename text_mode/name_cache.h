@@ -81,8 +81,12 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const std::filesystem:
 // Why a name could not be kept in the cache, or its cached image used: a line for the player
 // naming the file, and the cause without the file, by which the player hears of it once.
 struct CacheProblem : std::runtime_error {
-    CacheProblem(const std::string& line, std::string cause) : std::runtime_error(line), cause(std::move(cause)) {}
+    CacheProblem(const std::string& line, std::string cause, std::string why = {})
+        : std::runtime_error(line), cause(std::move(cause)), why(std::move(why)) {}
     std::string cause;
+    // For a file that could not be written, the system's words alone (its folder is read-only,
+    // the disk is full); empty for anything else.
+    std::string why;
 };
 
 struct CachedImage {

@@ -66,6 +66,56 @@ std::vector<std::string> TextWorker::takeFontLines() {
     return std::exchange(fontLines_, {});
 }
 
+std::filesystem::path TextWorker::storeImage(const std::string& fileName, const pngfile::RgbaImage& image,
+                                             const pngfile::ImageOffset& offset, const NameImageBounds& bounds) {
+    if (!session_.made()) {
+        try {
+            return storeIn(folder_, fileName, image, offset, bounds);
+        } catch (const CacheProblem& problem) {
+            if (problem.why.empty()) throw;
+            moveToSession(problem);
+        }
+    }
+    return storeIn(session_.path(), fileName, image, offset, bounds);
+}
+
+std::filesystem::path TextWorker::storeIn(const std::filesystem::path& folder, const std::string& fileName,
+                                          const pngfile::RgbaImage& image, const pngfile::ImageOffset& offset,
+                                          const NameImageBounds& bounds) {
+    auto file = folder / fileName;
+    const auto written = storeNameImage(writer_, folder, fileName, image, offset);
+    if (written > 0) {
+        ++cacheFiles_;
+        cacheBytes_ += written;
+    } else if (!useCachedImage(file, bounds).offset) {
+        // Something stood at the name already: the host is given only a file that was just
+        // written or was looked at on its handle, and this one is neither.
+        throw CacheProblem("the name image " + quoted(file) + " is taken by a file Veltrona did not make",
+                           "a name image is taken by a file Veltrona did not make");
+    }
+    if (cacheFiles_ > kCacheBound.files || cacheBytes_ > kCacheBound.bytes) {
+        const auto usage = pruneCache(folder, kPruneTarget, &stopRequested_);
+        cacheFiles_ = usage.files;
+        cacheBytes_ = usage.bytes;
+    }
+    return file;
+}
+
+// The cache folder cannot be written: names go to a folder of this session's from now on,
+// which the player hears of once, with where and why.
+void TextWorker::moveToSession(const CacheProblem& problem) {
+    try {
+        session_.make();
+    } catch (const std::exception& error) {
+        throw CacheProblem(std::string(problem.what()) + "; and " + error.what(), problem.cause);
+    }
+    cacheFiles_ = 0;
+    cacheBytes_ = 0;
+    passOnFontLines({"names cannot be kept in the cache folder " + quoted(folder_) + " (" + problem.why +
+                     "), so this session's are kept in " + quoted(session_.path()) +
+                     ", emptied at unload; make the folder writable to keep them between sessions"});
+}
+
 void TextWorker::tellProblem(std::string line, std::string cause) {
     std::lock_guard lock(mutex_);
     problem_ = {std::move(line), std::move(cause)};
@@ -172,8 +222,13 @@ void TextWorker::work(NameRequest& request) {
     }
     const auto fileName = cacheFileName(request.name, nameFontsIdentity(*fonts_, fontsIdentity_, laid.layout),
                                         request.size.height, request.size.maxWidth);
+    const auto bounds = nameImageBounds(room);
     auto file = folder_ / fileName;
-    auto offset = useCachedImage(file, nameImageBounds(room)).offset;
+    auto offset = useCachedImage(file, bounds).offset;
+    if (!offset && session_.made()) {
+        file = session_.path() / fileName;
+        offset = useCachedImage(file, bounds).offset;
+    }
     if (!offset) {
         const auto set = drawName(*fonts_, std::move(laid));
         // A name of nothing but spaces has no ink: its row keeps its glyph files.
@@ -182,21 +237,7 @@ void TextWorker::work(NameRequest& request) {
             return;
         }
         offset = pngfile::ImageOffset{set.offsetX(), set.offsetY()};
-        const auto written = storeNameImage(writer_, folder_, fileName, set.image, *offset);
-        if (written > 0) {
-            ++cacheFiles_;
-            cacheBytes_ += written;
-        } else if (!useCachedImage(file, nameImageBounds(room)).offset) {
-            // Something stood at the name already: the host is given only a file that was just
-            // written or was looked at on its handle, and this one is neither.
-            throw CacheProblem("the name image " + quoted(file) + " is taken by a file Veltrona did not make",
-                               "a name image is taken by a file Veltrona did not make");
-        }
-        if (cacheFiles_ > kCacheBound.files || cacheBytes_ > kCacheBound.bytes) {
-            const auto usage = pruneCache(folder_, kPruneTarget, &stopRequested_);
-            cacheFiles_ = usage.files;
-            cacheBytes_ = usage.bytes;
-        }
+        file = storeImage(fileName, set.image, *offset, bounds);
     }
     request.unset = std::move(boxed);
     request.file = std::move(file);

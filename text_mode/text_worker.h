@@ -12,9 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "name_cache.h"
 #include "name_fonts.h"
 #include "name_text.h"
 #include "png_writer.h"
+#include "session_folder.h"
 #include "text_fonts.h"
 
 // The one thread that sets names as images and keeps them in the cache folder, so that the
@@ -66,6 +68,12 @@ private:
     void work(NameRequest& request);
     void passOnFontLines(std::vector<std::string> lines);
     void tellProblem(std::string line, std::string cause);
+    std::filesystem::path storeImage(const std::string& fileName, const pngfile::RgbaImage& image,
+                                     const pngfile::ImageOffset& offset, const NameImageBounds& bounds);
+    std::filesystem::path storeIn(const std::filesystem::path& folder, const std::string& fileName,
+                                  const pngfile::RgbaImage& image, const pngfile::ImageOffset& offset,
+                                  const NameImageBounds& bounds);
+    void moveToSession(const CacheProblem& problem);
 
     FontsOpener openFonts_;
     std::unique_ptr<TextFonts> fonts_;
@@ -86,6 +94,8 @@ private:
     std::atomic<bool> stopRequested_{false};
     // The cache folder is a link: nothing is written there.
     bool cacheRefused_ = false;
+    // Where names go once the cache folder cannot be written, for this load only.
+    SessionFolder session_;
     Problem problem_;
     std::vector<std::string> fontLines_;
     std::atomic<bool> fontLinesWaiting_{false};
