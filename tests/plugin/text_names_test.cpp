@@ -493,6 +493,23 @@ TEST_F(TextNames, TheChoicesLastIntoTheNextLoad) {
     next.onUnload();
 }
 
+// Choices that cannot be saved (a read-only folder; here a folder where the file goes) still
+// hold for the load, and the player hears once why and what keeps them.
+TEST_F(TextNames, ChoicesThatCannotBeSavedAreToldOnce) {
+    fs::remove(settingsFile(world.dataFolder));
+    fs::create_directories(settingsFile(world.dataFolder));
+    plugin.onLoad();
+    world.calls.clear();
+    world.runCommand("Veltrona fixed text");
+    world.runCommand("Veltrona scaled glyphs");
+    EXPECT_EQ(plugin.overlay().layoutChoice, layout::Choice::scaled);
+    auto lines = logLines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with(veltrona::kLogChoicesNotSaved); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines.front().ends_with(displayText(world.dataFolder / "veltrona") + "\" writable to keep them"))
+        << lines.front();
+}
+
 TEST_F(TextNames, ADamagedChoicesFileMeansTheDefaultsAndIsReplacedAtTheNextChange) {
     const auto file = settingsFile(world.dataFolder);
     fs::create_directories(file.parent_path());

@@ -210,17 +210,29 @@ TEST_P(FailedWrite, NamesTheFileAndLeavesNothing) {
     EXPECT_EQ(everything(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, FailedWrite,
-                         testing::Values(FailedWriteCase{"target_is_a_folder",
-                                                         [](const fs::path& data) {
-                                                             fs::create_directories(data / "settings.txt");
-                                                             return data / "settings.txt";
-                                                         }},
-                                         FailedWriteCase{"parent_is_a_file",
-                                                         [](const fs::path& data) {
-                                                             std::ofstream(data / "veltrona") << "x";
-                                                             return data / "veltrona" / "settings.txt";
-                                                         }}),
+const FailedWriteCase kFailedWrites[] = {
+    {"target_is_a_folder",
+     [](const fs::path& data) {
+         fs::create_directories(data / "settings.txt");
+         return data / "settings.txt";
+     }},
+    {"parent_is_a_file",
+     [](const fs::path& data) {
+         std::ofstream(data / "veltrona") << "x";
+         return data / "veltrona" / "settings.txt";
+     }},
+#if !defined(_WIN32)
+    // Veltrona's folder linked elsewhere: written through no more than the cache is.
+    {"own_folder_is_a_link",
+     [](const fs::path& data) {
+         fs::create_directories(data / "elsewhere");
+         fs::create_directory_symlink(data / "elsewhere", data / "veltrona");
+         return data / "veltrona" / "settings.txt";
+     }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, FailedWrite, testing::ValuesIn(kFailedWrites),
                          [](const testing::TestParamInfo<FailedWriteCase>& info) {
                              return std::string(info.param.label);
                          });
