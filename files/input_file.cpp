@@ -118,12 +118,14 @@ const char* kindOf(mode_t mode) {
     return "an unknown kind of file";
 }
 
-InputRead openChecked(const std::filesystem::path& path, std::uintmax_t maxBytes, Links links, Handle& handle,
-                      std::uintmax_t& size) {
+// `name` in the folder held open as `folder`, or a path (relative to the working folder) with
+// AT_FDCWD.
+InputRead openCheckedAt(int folder, const char* name, std::uintmax_t maxBytes, Links links, Handle& handle,
+                        std::uintmax_t& size) {
     // Without blocking: opening a named pipe for reading otherwise waits for a writer.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (links == Links::refuse) flags |= O_NOFOLLOW;
-    handle.native = ::open(path.c_str(), flags);
+    handle.native = ::openat(folder, name, flags);
     if (handle.native < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return failed(ReadFailure::missing);
@@ -140,6 +142,11 @@ InputRead openChecked(const std::filesystem::path& path, std::uintmax_t maxBytes
     if (fileFlags == -1 || ::fcntl(handle.native, F_SETFL, fileFlags & ~O_NONBLOCK) == -1)
         return failed(ReadFailure::unreadable, systemMessage(errno));
     return {};
+}
+
+InputRead openChecked(const std::filesystem::path& path, std::uintmax_t maxBytes, Links links, Handle& handle,
+                      std::uintmax_t& size) {
+    return openCheckedAt(AT_FDCWD, path.c_str(), maxBytes, links, handle, size);
 }
 
 long long readSome(Native handle, char* at, std::size_t count, std::string& error) {
@@ -193,6 +200,16 @@ InputRead checkInputFile(const std::filesystem::path& path, std::uintmax_t maxBy
     std::uintmax_t size = 0;
     return openChecked(path, maxBytes, links, handle, size);
 }
+
+#if !defined(_WIN32)
+InputRead readWholeFileAt(int folder, const std::string& name, std::uintmax_t maxBytes) {
+    Handle handle;
+    std::uintmax_t size = 0;
+    auto checked = openCheckedAt(folder, name.c_str(), maxBytes, Links::refuse, handle, size);
+    if (!checked.ok()) return checked;
+    return readAll(handle, maxBytes, size);
+}
+#endif
 
 std::string describeFailure(const InputRead& read, std::uintmax_t maxBytes) {
     switch (read.failure) {

@@ -44,6 +44,12 @@ InputRead readWholeFile(const std::filesystem::path& path, std::uintmax_t maxByt
 InputRead checkInputFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                          Links links = Links::follow);
 
+#if !defined(_WIN32)
+// readWholeFile for `name` in the folder held open as the descriptor `folder`, never through a
+// link.
+InputRead readWholeFileAt(int folder, const std::string& name, std::uintmax_t maxBytes);
+#endif
+
 // The failure in words that follow the file's name and a colon in a message: "not found",
 // "a symbolic link, which is not followed", "a named pipe, not a regular file", "larger than
 // 64 KiB", "cannot be read: " and the system's words.

@@ -20,6 +20,7 @@
 
 #include "data_folder.h"
 #include "file_error.h"
+#include "folder_handle.h"
 #include "output_file.h"
 #include "path_text.h"
 #include "png_error.h"
@@ -273,6 +274,17 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const fs::path& folder
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw storeFailure(target, error.message());
+    std::string why;
+    const auto held = files::FolderHandle::open(folder, why);
+    if (!held.isOpen()) throw storeFailure(target, why);
+    return storeNameImage(writer, held, fileName, image, offset);
+}
+
+std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const files::FolderHandle& folder,
+                              const std::string& fileName, const pngfile::RgbaImage& image,
+                              const pngfile::ImageOffset& offset) {
+    const auto target = folder.path() / pathFromUtf8(fileName);
+    if (!folder.isOpen()) throw storeFailure(target, "the folder cannot be opened");
     std::span<const unsigned char> bytes;
     try {
         bytes = writer.encode(image, offset);
@@ -285,16 +297,24 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const fs::path& folder
     // file of someone else's stands at it: what is there is kept. Flushed, as the image is
     // read back at later loads.
     try {
-        return files::writeWhole(target, bytes, {.whenTaken = files::WhenTaken::keep, .flush = true});
+        return folder.writeWhole(fileName, bytes, {.whenTaken = files::WhenTaken::keep, .flush = true});
     } catch (const files::WriteError& e) {
         throw CacheProblem(e.what(), kStoreCause + e.why, e.why);
     }
 }
 
 CachedImage useCachedImage(const fs::path& file, const NameImageBounds& bounds) {
+    std::string why;
+    const auto folder = files::FolderHandle::open(file.parent_path(), why);
+    if (!folder.isOpen()) return {};
+    return useCachedImage(folder, displayText(file.filename()), bounds);
+}
+
+CachedImage useCachedImage(const files::FolderHandle& folder, const std::string& fileName,
+                           const NameImageBounds& bounds) {
     CachedImage cached;
     // Opened before it is looked at, never through a link, and never waited on.
-    const auto read = files::readWholeFile(file, kMaxImageBytes, files::Links::refuse);
+    const auto read = folder.read(fileName, kMaxImageBytes);
     switch (read.failure) {
         case files::ReadFailure::none:
         case files::ReadFailure::tooLarge:
@@ -305,7 +325,8 @@ CachedImage useCachedImage(const fs::path& file, const NameImageBounds& bounds) 
         case files::ReadFailure::notRegular:
         case files::ReadFailure::unreadable: {
             const auto why = files::describeFailure(read, kMaxImageBytes);
-            throw CacheProblem("the name image " + quoted(file) + ": " + why + kLeftAsItIs,
+            throw CacheProblem("the name image " + quoted(folder.path() / pathFromUtf8(fileName)) + ": " + why +
+                                   kLeftAsItIs,
                                std::string(kNameImageCause) + why + kLeftAsItIs);
         }
     }
@@ -317,15 +338,13 @@ CachedImage useCachedImage(const fs::path& file, const NameImageBounds& bounds) 
             pngfile::decodePng(read.bytes, {.maxSide = std::max(bounds.maxWidth, bounds.maxHeight),
                                             .maxBytes = kMaxImageBytes})
                 .image) {
-            std::error_code error;
             // Marked as used; a file that cannot be is still whole.
-            fs::last_write_time(file, fs::file_time_type::clock::now(), error);
+            folder.touch(fileName);
             cached.offset = frame->offset;
             return cached;
         }
     }
     // Damaged, or not what the engine makes for this room: it goes, and the name is set again.
-    std::error_code error;
-    if (isCacheFileName(asciiName(file)) && stillOurs(file.parent_path(), file)) fs::remove(file, error);
+    if (isCacheFileName(fileName)) folder.removeFile(fileName);
     return cached;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "folder_handle.h"
 #include "name_image.h"
 #include "name_layout.h"
 #include "png_writer.h"
@@ -95,6 +96,11 @@ struct CachedImage {
     std::optional<pngfile::ImageOffset> offset;
 };
 
+// The same in a folder held open: what is written goes there whatever its path leads to since.
+std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const files::FolderHandle& folder,
+                              const std::string& fileName, const pngfile::RgbaImage& image,
+                              const pngfile::ImageOffset& offset);
+
 // A cache file looked at before use, opened without following a link or waiting on a pipe
 // and decoded whole: one that is whole and within `bounds` is marked as just used (its last
 // write time now), so that pruning keeps it among the names met lately. A file of the
@@ -103,3 +109,7 @@ struct CachedImage {
 // no such file. Throws CacheProblem when something else stands at the name (a link, a
 // folder, a pipe, a device), which is left as it is: the name cannot be kept there.
 CachedImage useCachedImage(const std::filesystem::path& file, const NameImageBounds& bounds);
+
+// The same for `fileName` in a folder held open.
+CachedImage useCachedImage(const files::FolderHandle& folder, const std::string& fileName,
+                           const NameImageBounds& bounds);

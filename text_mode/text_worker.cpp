@@ -1,7 +1,11 @@
 #include "text_worker.h"
 
 #include <exception>
+#include <filesystem>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "glyphs_or_text.h"
@@ -12,6 +16,8 @@
 namespace {
 // Pruned below the bound, so that a long evening prunes now and then, not at every name.
 constexpr CacheBound kPruneTarget{kCacheBound.files / 10 * 9, kCacheBound.bytes / 10 * 9};
+constexpr char kCacheUnwritable[] = "cannot store a name image: ";
+constexpr char kCacheReplaced[] = "it was replaced while the game ran";
 }  // namespace
 
 TextWorker::TextWorker(FontsOpener openFonts, std::filesystem::path cacheFolder)
@@ -70,31 +76,39 @@ std::filesystem::path TextWorker::storeImage(const std::string& fileName, const 
                                              const pngfile::ImageOffset& offset, const NameImageBounds& bounds) {
     if (!session_.made()) {
         try {
-            return storeIn(folder_, fileName, image, offset, bounds);
+            const auto unwritable = [&](const std::string& why) {
+                return CacheProblem("cannot store the name image " + quoted(folder_ / fileName) + ": " + why,
+                                    kCacheUnwritable + why, why);
+            };
+            // A folder that could not be made may be makeable now (the player mended it).
+            if (!cache_.isOpen()) openCache();
+            if (!cache_.isOpen()) throw unwritable(cacheUnopened_);
+            if (!cache_.stillAtItsPath()) throw unwritable(kCacheReplaced);
+            return storeIn(cache_, fileName, image, offset, bounds);
         } catch (const CacheProblem& problem) {
             if (problem.why.empty()) throw;
             moveToSession(problem);
         }
     }
-    return storeIn(session_.path(), fileName, image, offset, bounds);
+    return storeIn(sessionFolder_, fileName, image, offset, bounds);
 }
 
-std::filesystem::path TextWorker::storeIn(const std::filesystem::path& folder, const std::string& fileName,
+std::filesystem::path TextWorker::storeIn(const files::FolderHandle& folder, const std::string& fileName,
                                           const pngfile::RgbaImage& image, const pngfile::ImageOffset& offset,
                                           const NameImageBounds& bounds) {
-    auto file = folder / fileName;
+    auto file = folder.path() / fileName;
     const auto written = storeNameImage(writer_, folder, fileName, image, offset);
     if (written > 0) {
         ++cacheFiles_;
         cacheBytes_ += written;
-    } else if (!useCachedImage(file, bounds).offset) {
+    } else if (!useCachedImage(folder, fileName, bounds).offset) {
         // Something stood at the name already: the host is given only a file that was just
         // written or was looked at on its handle, and this one is neither.
         throw CacheProblem("the name image " + quoted(file) + " is taken by a file Veltrona did not make",
                            "a name image is taken by a file Veltrona did not make");
     }
     if (cacheFiles_ > kCacheBound.files || cacheBytes_ > kCacheBound.bytes) {
-        const auto usage = pruneCache(folder, kPruneTarget, &stopRequested_);
+        const auto usage = pruneCache(folder.path(), kPruneTarget, &stopRequested_);
         cacheFiles_ = usage.files;
         cacheBytes_ = usage.bytes;
     }
@@ -104,11 +118,16 @@ std::filesystem::path TextWorker::storeIn(const std::filesystem::path& folder, c
 // The cache folder cannot be written: names go to a folder of this session's from now on,
 // which the player hears of once, with where and why.
 void TextWorker::moveToSession(const CacheProblem& problem) {
+    std::string unopened;
     try {
         session_.make();
+        sessionFolder_ = files::FolderHandle::open(session_.path(), unopened);
     } catch (const std::exception& error) {
         throw CacheProblem(std::string(problem.what()) + "; and " + error.what(), problem.cause);
     }
+    if (!sessionFolder_.isOpen())
+        throw CacheProblem(std::string(problem.what()) + "; and " + quoted(session_.path()) + ": " + unopened,
+                           problem.cause);
     cacheFiles_ = 0;
     cacheBytes_ = 0;
     passOnFontLines({"names cannot be kept in the cache folder " + quoted(folder_) + " (" + problem.why +
@@ -147,6 +166,16 @@ void TextWorker::passOnFontLines(std::vector<std::string> lines) {
     fontLinesWaiting_.store(true, std::memory_order_release);
 }
 
+void TextWorker::openCache() {
+    if (cacheFolderIsLinked(folder_)) {
+        cacheUnopened_ = "it is a link or a junction";
+        return;
+    }
+    std::error_code noFolder;
+    std::filesystem::create_directories(folder_, noFolder);
+    cache_ = files::FolderHandle::open(folder_, cacheUnopened_);
+}
+
 void TextWorker::start() {
     openFonts();
     if (!fonts_) return;
@@ -157,6 +186,10 @@ void TextWorker::start() {
         tellProblem(line, line);
         return;
     }
+    // Held open from here on: a folder swapped for a link while the game runs gets nothing
+    // written through the link. One that cannot be made (a read-only data folder) is told
+    // when the first name needs it.
+    openCache();
     try {
         fontsIdentity_ = fontsIdentity(*fonts_);
         // What the cache holds is counted once, as it is pruned to its bound for this load;
@@ -224,10 +257,12 @@ void TextWorker::work(NameRequest& request) {
                                         request.size.height, request.size.maxWidth);
     const auto bounds = nameImageBounds(room);
     auto file = folder_ / fileName;
-    auto offset = useCachedImage(file, bounds).offset;
+    std::optional<pngfile::ImageOffset> offset;
+    // Only while the folder's path still leads to the folder held: that path goes to the host.
+    if (cache_.stillAtItsPath()) offset = useCachedImage(cache_, fileName, bounds).offset;
     if (!offset && session_.made()) {
         file = session_.path() / fileName;
-        offset = useCachedImage(file, bounds).offset;
+        offset = useCachedImage(sessionFolder_, fileName, bounds).offset;
     }
     if (!offset) {
         const auto set = drawName(*fonts_, std::move(laid));

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "folder_handle.h"
 #include "name_cache.h"
 #include "name_fonts.h"
 #include "name_text.h"
@@ -70,10 +71,11 @@ private:
     void tellProblem(std::string line, std::string cause);
     std::filesystem::path storeImage(const std::string& fileName, const pngfile::RgbaImage& image,
                                      const pngfile::ImageOffset& offset, const NameImageBounds& bounds);
-    std::filesystem::path storeIn(const std::filesystem::path& folder, const std::string& fileName,
+    std::filesystem::path storeIn(const files::FolderHandle& folder, const std::string& fileName,
                                   const pngfile::RgbaImage& image, const pngfile::ImageOffset& offset,
                                   const NameImageBounds& bounds);
     void moveToSession(const CacheProblem& problem);
+    void openCache();
 
     FontsOpener openFonts_;
     std::unique_ptr<TextFonts> fonts_;
@@ -94,8 +96,12 @@ private:
     std::atomic<bool> stopRequested_{false};
     // The cache folder is a link: nothing is written there.
     bool cacheRefused_ = false;
+    // The cache folder held open from the start, and why it is not when it could not be.
+    files::FolderHandle cache_;
+    std::string cacheUnopened_;
     // Where names go once the cache folder cannot be written, for this load only.
     SessionFolder session_;
+    files::FolderHandle sessionFolder_;
     Problem problem_;
     std::vector<std::string> fontLines_;
     std::atomic<bool> fontLinesWaiting_{false};

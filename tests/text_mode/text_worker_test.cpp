@@ -169,4 +169,30 @@ std::vector<AtTheNameCase> atTheNameCases() {
 INSTANTIATE_TEST_SUITE_P(TextWorker, AtTheName, testing::ValuesIn(atTheNameCases()),
                          [](const testing::TestParamInfo<AtTheNameCase>& info) { return std::string(info.param.label); });
 
+#if !defined(_WIN32)
+// The cache folder swapped for a link to another folder after the worker started: nothing is
+// written through the link, and the name the host is handed leads to what the worker wrote.
+TEST(TextWorker, ACacheFolderReplacedByALinkGetsNothingThroughIt) {
+    ScratchFolder data;
+    const auto cache = data.path() / "cache";
+    const auto elsewhere = data.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    auto worker = load(cache, std::nullopt);
+    ASSERT_EQ(setName(*worker, kArabic, kArabicCharacters).state, NameState::ready);
+    fs::rename(cache, data.path() / "moved");
+    fs::create_directory_symlink(elsewhere, cache);
+
+    const auto next = setName(*worker, kHebrew + kArabic, kHebrewCharacters + kArabicCharacters);
+    EXPECT_EQ(next.state, NameState::ready);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_EQ(next.file.parent_path().filename().string().rfind("veltrona-session-", 0), 0u) << next.file;
+    EXPECT_TRUE(fs::is_regular_file(next.file));
+    // The name already cached is not handed over through the link either.
+    const auto again = setName(*worker, kArabic, kArabicCharacters);
+    EXPECT_EQ(again.state, NameState::ready);
+    EXPECT_NE(again.file.parent_path(), cache);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+#endif
+
 }  // namespace
