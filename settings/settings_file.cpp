@@ -150,8 +150,12 @@ SettingsRead readSettings(const fs::path& file) {
     const auto read = files::readWholeFile(file, kMaxBytes, files::Links::refuse);
     if (read.failure == files::ReadFailure::missing) return {};
     if (!read.ok()) return damaged(files::describeFailure(read, kMaxBytes));
+    return settingsFromText(read.bytes);
+}
+
+SettingsRead settingsFromText(std::string_view text) {
     SettingsRead settings{{}, SettingsState::read, {}};
-    settings.problem = parse(read.bytes, settings.settings);
+    settings.problem = parse(text, settings.settings);
     if (!settings.problem.empty()) return damaged(std::move(settings.problem));
     return settings;
 }

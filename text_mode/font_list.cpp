@@ -82,19 +82,27 @@ std::string problem(const std::string& where, std::string_view path, const char*
 bool stopped(const std::atomic<bool>* stop) { return stop != nullptr && stop->load(std::memory_order_relaxed); }
 
 FontList listedFonts(const fs::path& file, const FamilyLookup& family, const std::atomic<bool>* stop) {
-    FontList list;
-    list.fromFile = true;
     const auto read = readPlayerText(file, kMaxBytes);
     if (!read.problem.empty()) {
+        FontList list;
+        list.fromFile = true;
         list.problems.push_back(std::string(kFontListName) + ": " + read.problem);
         return list;
     }
-    if (isUtf16(read.text)) {
+    return fontListFromText(read.text, file.parent_path(), family, stop);
+}
+
+}  // namespace
+
+FontList fontListFromText(std::string_view text, const fs::path& folder, const FamilyLookup& family,
+                          const std::atomic<bool>* stop) {
+    FontList list;
+    list.fromFile = true;
+    if (isUtf16(text)) {
         list.problems.push_back(std::string(kFontListName) + kUtf16Refused);
         return list;
     }
-    const auto folder = file.parent_path();
-    PlayerLines lines(read.text);
+    PlayerLines lines(text);
     std::string_view line;
     std::size_t leftOut = 0;
     while (lines.next(line)) {
@@ -153,8 +161,6 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family, const std
     }
     return list;
 }
-
-}  // namespace
 
 fs::path fontListFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFontListName; }
 

@@ -59,3 +59,8 @@ using FamilyLookup = std::function<std::optional<FontSource>(std::string_view fa
 // `stop` is set (the plugin unloads), with what it found so far.
 FontList chosenFonts(const std::filesystem::path& dataFolder, const FamilyLookup& family = {},
                      const std::atomic<bool>* stop = nullptr);
+
+// The fonts a list's text names, relative paths taken from `folder`, as chosenFonts reads them
+// once the list is read.
+FontList fontListFromText(std::string_view text, const std::filesystem::path& folder, const FamilyLookup& family,
+                          const std::atomic<bool>* stop = nullptr);
