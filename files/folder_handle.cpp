@@ -120,7 +120,11 @@ FolderHandle FolderHandle::open(const fs::path& path, std::string& why) {
     FolderHandle folder;
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        why = errno == ELOOP ? "it is a symbolic link" : std::generic_category().message(errno);
+        const int error = errno;
+        // A link fails as a loop or as no folder, whichever the system finds first.
+        struct stat standing {};
+        const bool link = ::lstat(path.c_str(), &standing) == 0 && S_ISLNK(standing.st_mode);
+        why = link ? "it is a symbolic link" : std::generic_category().message(error);
         return folder;
     }
     folder.path_ = path;
