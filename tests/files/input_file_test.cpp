@@ -56,10 +56,12 @@ TEST_P(WhatStandsThere, IsReadOrRefusedInOneLine) {
 }
 
 const auto regular = [](const fs::path& at, const fs::path&) { writeText(at, "text"); };
+#if !defined(_WIN32)
 const auto linkedRegular = [](const fs::path& at, const fs::path& folder) {
     writeText(folder / "target", "linked");
     fs::create_symlink(folder / "target", at);
 };
+#endif
 
 std::string caseName(const testing::TestParamInfo<StandingCase>& info) { return info.param.label; }
 
@@ -79,18 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "not found"},
         StandingCase{"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
                      Links::follow, ReadFailure::notRegular, "a folder, not a regular file"},
+        StandingCase{"folder_refused_too", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+                     Links::refuse, ReadFailure::notRegular, "a folder, not a regular file"}),
+    caseName);
+
+#if !defined(_WIN32)
+// Links and special files: Wine makes neither.
+INSTANTIATE_TEST_SUITE_P(
+    Special, WhatStandsThere,
+    testing::Values(
         StandingCase{"link_followed", linkedRegular, Links::follow, ReadFailure::none, "linked"},
         StandingCase{"link_refused", linkedRegular, Links::refuse, ReadFailure::link,
                      "a symbolic link, which is not followed"},
         StandingCase{"dangling_link",
                      [](const fs::path& at, const fs::path& folder) { fs::create_symlink(folder / "gone", at); },
-                     Links::follow, ReadFailure::missing, "not found"}),
-    caseName);
-
-#if !defined(_WIN32)
-INSTANTIATE_TEST_SUITE_P(
-    Special, WhatStandsThere,
-    testing::Values(
+                     Links::follow, ReadFailure::missing, "not found"},
         // Opened for reading, a pipe without a writer would wait for one for ever.
         StandingCase{"named_pipe", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); },
                      Links::follow, ReadFailure::notRegular, "a named pipe, not a regular file"},

@@ -150,16 +150,18 @@ TEST_P(InItsPlace, IsDamagedWithoutWaiting) {
     EXPECT_EQ(read.problem, GetParam().problem);
 }
 
+#if !defined(_WIN32)
 void linkToChoices(const fs::path& file) {
     std::ofstream(file.parent_path() / "elsewhere.txt") << "names=text\n";
     fs::create_symlink(file.parent_path() / "elsewhere.txt", file);
 }
+#endif
 
 const InPlaceCase kInPlaceCases[] = {
     {"folder", [](const fs::path& file) { fs::create_directory(file); }, "a folder, not a regular file"},
-    // Written files never go through a link, and read ones do not either.
-    {"link", linkToChoices, "a symbolic link, which is not followed"},
 #if !defined(_WIN32)
+    // Written files never go through a link, and read ones do not either. Wine makes no links.
+    {"link", linkToChoices, "a symbolic link, which is not followed"},
     {"named_pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); }, "a named pipe, not a regular file"},
 #endif
 };
