@@ -4,14 +4,17 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "allocation_counter.h"
+#include "default_fonts.h"
 #include "name_image.h"
 #include "text_fonts.h"
 
@@ -101,5 +104,32 @@ void BM_SetAHostileName(benchmark::State& state) {
     state.counters["peak_heap_KiB"] = static_cast<double>(peakLiveBytes() - liveBefore) / 1024;
 }
 BENCHMARK(BM_SetAHostileName)->Unit(benchmark::kMillisecond);
+
+// The memory the fonts of this system's default chain hold once the lobby's names are set
+// with them: pages of the font files mapped or copied, and FreeType's and HarfBuzz's own.
+long residentKilobytes() {
+    long pages = 0;
+    long resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return 0;
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void BM_DefaultChainMemory(benchmark::State& state) {
+    const auto chain = findDefaultFonts(defaultFontChain()).installed;
+    const auto names = lobbyNames();
+    for (auto _ : state) {
+        const long before = residentKilobytes();
+        TextFonts fonts(chain);
+        const long opened = residentKilobytes();
+        for (const auto& name : names) benchmark::DoNotOptimize(setName(fonts, name, kRow).image.rgba.data());
+        state.counters["fonts"] = static_cast<double>(chain.size());
+        state.counters["opened_resident_KiB"] = static_cast<double>(opened - before);
+        state.counters["after_names_resident_KiB"] = static_cast<double>(residentKilobytes() - before);
+    }
+}
+BENCHMARK(BM_DefaultChainMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

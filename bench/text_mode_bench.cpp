@@ -5,9 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -88,7 +92,7 @@ void BM_NameReady(benchmark::State& state) {
     fs::remove_all(cache);
     sim::World world;
     TextWorker worker(
-        [](FontsReport&) {
+        [](FontsReport&, const std::atomic<bool>&) {
             return std::make_unique<TextFonts>(findDefaultFonts(defaultFontChain()).installed);
         },
         cache);
@@ -156,5 +160,31 @@ void BM_OpenDefaultChain(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenDefaultChain)->Unit(benchmark::kMillisecond);
+
+// Unload while the worker reads a font list of 10,949 family names, each looked up among the
+// system's fonts: from the worker's destruction to its thread's end. The worker is given a
+// second to be well into the list.
+void BM_UnloadWithLongList(benchmark::State& state) {
+    constexpr int kLines = 10949;
+    constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const auto data = fs::temp_directory_path() / "veltrona-unload-bench";
+    fs::remove_all(data);
+    fs::create_directories(data / "veltrona");
+    {
+        std::ofstream list(data / "veltrona" / "fonts.txt", std::ios::binary);
+        for (int i = 0; i < kLines; ++i)
+            list << 'q' << kDigits[i / 1296 % 36] << kDigits[i / 36 % 36] << kDigits[i % 36] << '\n';
+    }
+    for (auto _ : state) {
+        auto worker = startTextWorker(data);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const auto start = std::chrono::steady_clock::now();
+        worker.reset();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    fs::remove_all(data);
+}
+
+BENCHMARK(BM_UnloadWithLongList)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace files {
 
-// A file that cannot be written; the message names the file.
+// A file that cannot be written; the message names the file, `why` is the system's words alone.
 struct WriteError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit WriteError(const std::string& message, std::string why = {})
+        : std::runtime_error(message), why(std::move(why)) {}
+    std::string why;
 };
 
 // An output path where something other than a regular file stands (a folder, a link, a

@@ -97,9 +97,9 @@ std::uintmax_t writeWhole(const fs::path& path, std::span<const unsigned char> b
     std::error_code error;
     if (file && how.flush && !flushToDisk(temporary)) file.setstate(std::ios::failbit);
     if (!file) {
-        const int why = errno;
+        const std::string why = std::strerror(errno);
         fs::remove(temporary, error);
-        throw WriteError(cannotWrite(path, std::strerror(why)));
+        throw WriteError(cannotWrite(path, why), why);
     }
     if (keep && taken(path)) {
         fs::remove(temporary, error);
@@ -112,7 +112,7 @@ std::uintmax_t writeWhole(const fs::path& path, std::span<const unsigned char> b
     if (error) {
         const auto why = error.message();
         fs::remove(temporary, error);
-        throw WriteError(cannotWrite(path, why));
+        throw WriteError(cannotWrite(path, why), why);
     }
     return bytes.size();
 }

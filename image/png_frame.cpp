@@ -3,9 +3,8 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <system_error>
-#include <vector>
+
+#include "input_file.h"
 
 namespace pngfile {
 namespace {
@@ -15,14 +14,14 @@ constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '
 constexpr unsigned char kEndChunk[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
 
 struct MemoryReader {
-    const std::vector<unsigned char>* bytes;
+    std::string_view bytes;
     std::size_t at = 0;
 };
 
 void readFromMemory(png_structp png, png_bytep data, png_size_t length) {
     auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
-    if (reader->bytes->size() - reader->at < length) png_error(png, "cut short");
-    std::memcpy(data, reader->bytes->data() + reader->at, length);
+    if (reader->bytes.size() - reader->at < length) png_error(png, "cut short");
+    std::memcpy(data, reader->bytes.data() + reader->at, length);
     reader->at += length;
 }
 
@@ -51,19 +50,19 @@ bool readHeader(MemoryReader* reader, PngFrame* frame) {
 }  // namespace
 
 std::optional<PngFrame> readPngFrame(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > maxBytes || size < sizeof kSignature + sizeof kEndChunk) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) return std::nullopt;
+    // Opened before it is looked at, never through a link: what is read is what was checked.
+    const auto read = files::readWholeFile(file, maxBytes, files::Links::refuse);
+    if (!read.ok()) return std::nullopt;
+    return readPngFrame(read.bytes);
+}
+
+std::optional<PngFrame> readPngFrame(std::string_view bytes) {
+    if (bytes.size() < sizeof kSignature + sizeof kEndChunk) return std::nullopt;
     if (std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return std::nullopt;
     if (std::memcmp(bytes.data() + bytes.size() - sizeof kEndChunk, kEndChunk, sizeof kEndChunk) != 0) {
         return std::nullopt;
     }
-    MemoryReader reader{&bytes};
+    MemoryReader reader{bytes};
     PngFrame frame;
     if (!readHeader(&reader, &frame)) return std::nullopt;
     return frame;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "png_writer.h"
 
@@ -17,7 +18,11 @@ struct PngFrame {
 
 // The frame of a whole PNG file: its signature, its header and its end chunk in place, at
 // most `maxBytes` long. None for a file that is missing, cut short, damaged or larger, so
-// that a file emptied by a power cut is never taken for an image.
+// that a file emptied by a power cut is never taken for an image; none too for anything but
+// a regular file, opened without following a link and without waiting on a pipe.
 std::optional<PngFrame> readPngFrame(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+// The same for a file's bytes already read.
+std::optional<PngFrame> readPngFrame(std::string_view bytes);
 
 }  // namespace pngfile

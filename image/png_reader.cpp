@@ -3,8 +3,9 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <vector>
+#include <system_error>
+
+#include "input_file.h"
 
 namespace pngfile {
 namespace {
@@ -22,26 +23,37 @@ std::string tooLarge(std::uintmax_t size, std::uintmax_t limit) {
     return why;
 }
 
+// The size a refused file had when it was looked at, for the message: at least one byte past
+// the limit.
+std::uintmax_t fileSize(const std::filesystem::path& file, std::uintmax_t limit) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error || size <= limit ? limit + 1 : size;
+}
+
 }  // namespace
 
 PngReadResult readPng(const std::filesystem::path& file, PngLimits limits) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return failure("no such file");
-    if (std::filesystem::is_directory(status)) return failure("a folder, not a file");
-    if (!std::filesystem::is_regular_file(status)) return failure("not a regular file");
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return failure("cannot be read");
-    if (size > limits.maxBytes) return failure(tooLarge(size, limits.maxBytes));
-    // Read through the standard library, which takes any file name on any platform;
-    // libpng's own file reader wants a narrow name. A file that grows after the size was
-    // taken is still read no further than the limit.
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return failure("cannot be read");
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size) + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return failure("cannot be read");
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // Opened before it is looked at, so that a pipe or device swapped in after a look is never
+    // read, and read no further than the limit however the file grows.
+    auto read = files::readWholeFile(file, limits.maxBytes);
+    switch (read.failure) {
+        case files::ReadFailure::none:
+            break;
+        case files::ReadFailure::missing:
+            return failure("no such file");
+        case files::ReadFailure::notRegular:
+            return failure(read.detail == "a folder" ? "a folder, not a file" : "not a regular file");
+        case files::ReadFailure::tooLarge:
+            return failure(tooLarge(fileSize(file, limits.maxBytes), limits.maxBytes));
+        case files::ReadFailure::link:
+        case files::ReadFailure::unreadable:
+            return failure("cannot be read");
+    }
+    return decodePng(read.bytes, limits);
+}
+
+PngReadResult decodePng(std::string_view bytes, PngLimits limits) {
     if (bytes.size() > limits.maxBytes) return failure(tooLarge(bytes.size(), limits.maxBytes));
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
         return failure("not a PNG file");

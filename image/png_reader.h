@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "rgba_image.h"
 
@@ -32,5 +33,9 @@ struct PngLimits {
 // regular file (links followed) is read, and only up to the limits: anything else is
 // refused unread.
 PngReadResult readPng(const std::filesystem::path& file, PngLimits limits);
+
+// The same for a file's bytes already read: the whole image is decoded, so that a file damaged
+// anywhere in its pixels is refused.
+PngReadResult decodePng(std::string_view bytes, PngLimits limits);
 
 }  // namespace pngfile

@@ -1,8 +1,24 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "layout.h"
 #include "overlay.h"
 #include "player_walk.h"
 #include "row_position.h"
 #include "scaled_layout.h"
+
+namespace {
+
+// A position moved by an image's offset, in 64 bits and held to the int range: whatever the
+// offset says, the sum cannot overflow.
+std::int32_t offsetBy(std::int32_t position, std::int32_t offset) {
+    const auto sum = static_cast<std::int64_t>(position) + offset;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::lowest(),
+                                                             std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
 
 void drawGlyphRows(Overlay& overlay, const Roster& roster, GameWrapper& game, CanvasWrapper canvas) {
     // The scoreboard may never report closing when the match ends under it: without a game
@@ -47,7 +63,7 @@ void drawGlyphRows(Overlay& overlay, const Roster& roster, GameWrapper& game, Ca
                                          : Vector2{layout::kNameStartX, y};
             // The request is final once its image is made: its offset can be read.
             const auto& request = *player->text.request;
-            canvas.SetPosition({start.X + request.offsetX, start.Y + request.offsetY});
+            canvas.SetPosition({offsetBy(start.X, request.offsetX), offsetBy(start.Y, request.offsetY)});
             canvas.DrawTexture(player->text.image.get(), layout::kNameImageScale);
             continue;
         }

@@ -81,4 +81,6 @@ private:
     // fonts allow, and the folder's line stands for the missing files.
     bool glyphSetMissing_ = false;
     int missingGlyphLines_ = 0;
+    // The choices could not be saved this load, and the player has heard why.
+    bool choicesUnsavedTold_ = false;
 };

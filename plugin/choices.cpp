@@ -1,7 +1,12 @@
 // The player's choices: read at load, applied and saved when the command changes them.
 
+#include <exception>
+#include <string>
+
 #include "Veltrona.h"
+#include "data_folder.h"
 #include "names.h"
+#include "path_text.h"
 #include "printable.h"
 
 void Veltrona::readChoices() {
@@ -26,5 +31,17 @@ void Veltrona::choose(const Settings& chosen) {
     overlay_.layoutChoice = chosen.layout;
     text_.choose(chosen.names, roster_.glyphs);
     if (chosen == before) return;
-    guarded(veltrona::kWhatSaveChoices, [&] { writeSettings(settingsFile(dataFolder()), chosen); });
+    try {
+        writeSettings(settingsFile(dataFolder()), chosen);
+    } catch (const std::exception& error) {
+        // A read-only folder fails every change alike: the player hears of it once a load.
+        if (choicesUnsavedTold_) return;
+        choicesUnsavedTold_ = true;
+        std::string line = veltrona::kLogChoicesNotSaved;
+        line += escapeControls(error.what());
+        line += veltrona::kLogChoicesNotSavedFolder;
+        line += escapeControls(displayText(ownFolder(dataFolder())));
+        line += veltrona::kLogChoicesNotSavedAfter;
+        cvarManager->log(line);
+    }
 }

@@ -110,12 +110,17 @@ inline constexpr int kMissingGlyphLinesPerMatch = 16;
 inline constexpr char kLogMoreMissingGlyphs[] =
     "Veltrona: more names miss glyph images this match; veltrona-glyphs check lists them";
 
+// Veltrona: the choices hold until the game closes but cannot be saved (WHY); make the folder
+// "FOLDER" writable to keep them
+inline constexpr char kLogChoicesNotSaved[] = "Veltrona: the choices hold until the game closes but cannot be saved (";
+inline constexpr char kLogChoicesNotSavedFolder[] = "); make the folder \"";
+inline constexpr char kLogChoicesNotSavedAfter[] = "\" writable to keep them";
+
 // Veltrona: the team change failed: WHY
 inline constexpr char kLogFailedAfter[] = " failed: ";
 inline constexpr char kLogUnknownError[] = "unknown error";
 inline constexpr char kWhatLoad[] = "loading";
 inline constexpr char kWhatReadChoices[] = "reading the choices";
-inline constexpr char kWhatSaveChoices[] = "saving the choices";
 inline constexpr char kWhatUnload[] = "unloading";
 inline constexpr char kWhatCommand[] = "the command";
 inline constexpr char kWhatStartText[] = "starting names as text";

@@ -1,18 +1,17 @@
-#include <fstream>
 #include <new>
 #include <system_error>
 
 #include "ImageWrapper.h"
+#include "input_file.h"
 #include "world.h"
 
 namespace {
-// Only a regular file is opened: a FIFO would block the game thread, and a device such as
-// /dev/zero is no image.
-bool readableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    return std::ifstream(path, std::ios::binary).good();
-}
+// What the host's texture loader takes: a regular file, opened without waiting on it (a FIFO
+// would block the game thread) and looked at on the open handle, so that nothing swapped in
+// after a look is read; a device such as /dev/zero is no image.
+constexpr std::uintmax_t kMaxImageBytes = 256ull << 20;
+
+bool readableFile(const std::filesystem::path& path) { return files::checkInputFile(path, kMaxImageBytes).ok(); }
 }  // namespace
 
 // The stand-in keeps only the path and whether the file could be opened; the host runner

@@ -1,9 +1,5 @@
 #include "player_text.h"
 
-#include <cerrno>
-#include <fstream>
-#include <system_error>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -11,25 +7,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
 constexpr char kComment = '#';
-constexpr std::size_t kKiB = 1024;
 
 }  // namespace
 
-PlayerText readPlayerText(const fs::path& file, std::size_t maxBytes) {
-    std::error_code error;
-    const auto type = fs::status(file, error).type();
-    if (error) return {{}, error.message()};
-    if (type != fs::file_type::regular) return {{}, "not a regular file"};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, std::generic_category().message(errno)};
-    // One byte more than allowed tells a file at the bound from a larger one, without
-    // trusting a size read before the file is open.
-    std::string text(maxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return {{}, "cannot be read"};
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > maxBytes) return {{}, "larger than " + std::to_string(maxBytes / kKiB) + " KiB"};
-    return {std::move(text), {}};
+PlayerText readPlayerText(const fs::path& file, std::size_t maxBytes, files::Links links) {
+    auto read = files::readWholeFile(file, maxBytes, links);
+    if (!read.ok()) return {{}, files::describeFailure(read, maxBytes)};
+    return {std::move(read.bytes), {}};
 }
 
 std::string_view trimmed(std::string_view text) {

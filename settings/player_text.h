@@ -9,14 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "input_file.h"
+
 struct PlayerText {
     std::string text;
     std::string problem;  // why there is no text: not a regular file, too large, the system's words
 };
 
-// The file's text, when it is a regular file (links followed) of at most `maxBytes`. Throws
-// only bad_alloc.
-PlayerText readPlayerText(const std::filesystem::path& file, std::size_t maxBytes);
+// The file's text, when it opens (without blocking, a link followed only if `links` says so)
+// as a regular file of at most `maxBytes`. Throws only bad_alloc.
+PlayerText readPlayerText(const std::filesystem::path& file, std::size_t maxBytes,
+                          files::Links links = files::Links::follow);
 
 std::string_view trimmed(std::string_view text);
 

@@ -9,8 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "ascii_case.h"
 #include "data_folder.h"
+#include "file_error.h"
+#include "input_file.h"
 #include "output_file.h"
 #include "path_text.h"
 #include "player_text.h"
@@ -108,6 +114,18 @@ std::string parse(std::string_view text, Settings& settings) {
     return {};
 }
 
+// A symbolic link, or on Windows any reparse point (a junction is not a symbolic link to the
+// standard library).
+bool isLinked(const fs::path& path) {
+#if defined(_WIN32)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::symlink;
+#endif
+}
+
 SettingsRead damaged(std::string problem) { return {{}, SettingsState::damaged, std::move(problem)}; }
 
 std::string settingsText(const Settings& settings) {
@@ -128,17 +146,25 @@ std::string settingsText(const Settings& settings) {
 fs::path settingsFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFileName; }
 
 SettingsRead readSettings(const fs::path& file) {
-    std::error_code error;
-    if (fs::status(file, error).type() == fs::file_type::not_found) return {};
-    const auto read = readPlayerText(file, kMaxBytes);
-    if (!read.problem.empty()) return damaged(read.problem);
+    // A link is not read, as the file is not written through one either.
+    const auto read = files::readWholeFile(file, kMaxBytes, files::Links::refuse);
+    if (read.failure == files::ReadFailure::missing) return {};
+    if (!read.ok()) return damaged(files::describeFailure(read, kMaxBytes));
+    return settingsFromText(read.bytes);
+}
+
+SettingsRead settingsFromText(std::string_view text) {
     SettingsRead settings{{}, SettingsState::read, {}};
-    settings.problem = parse(read.text, settings.settings);
+    settings.problem = parse(text, settings.settings);
     if (!settings.problem.empty()) return damaged(std::move(settings.problem));
     return settings;
 }
 
 void writeSettings(const fs::path& file, const Settings& settings) {
+    // Veltrona's folder linked elsewhere is not written through, as the cache is not.
+    if (file.has_parent_path() && isLinked(file.parent_path()))
+        throw files::OutputRefused("cannot write " + quoted(file) +
+                                   ": its folder is a link or a junction, which Veltrona does not write through");
     if (file.has_parent_path()) {
         std::error_code error;
         fs::create_directories(file.parent_path(), error);

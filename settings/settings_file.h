@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "layout.h"
 
@@ -36,6 +37,9 @@ std::filesystem::path settingsFile(const std::filesystem::path& dataFolder);
 // its default. Anything else sets the whole file aside as damaged, so that a half-understood
 // file never gives a mix of the player's choices and defaults. Throws only bad_alloc.
 SettingsRead readSettings(const std::filesystem::path& file);
+
+// The choices a file's text gives, as readSettings reads them once the file is read.
+SettingsRead settingsFromText(std::string_view text);
 
 // Writes the choices whole (creating the folder), through a temporary file beside the
 // target renamed over it, so that a crash leaves the old file or the new one. Throws

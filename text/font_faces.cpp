@@ -12,7 +12,7 @@ std::string faceCountText(long faces) {
 
 }  // namespace
 
-long fontFaceCount(FT_Library library, const MappedFile& file) {
+long fontFaceCount(FT_Library library, const FontBytes& file) {
     FT_Face probe = nullptr;
     if (FT_New_Memory_Face(library, file.data(), static_cast<FT_Long>(file.size()), -1, &probe) != 0)
         return 0;

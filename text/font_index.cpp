@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -17,6 +15,7 @@
 #include "font_index_faces.h"
 #include "font_index_file.h"
 #include "font_source.h"
+#include "input_file.h"
 #include "output_file.h"
 #include "path_text.h"
 
@@ -74,14 +73,10 @@ std::vector<FontFile> listFontFiles(std::span<const fs::path> folders) {
 }
 
 std::optional<std::vector<IndexedFace>> readIndexFile(const fs::path& indexFile) {
-    std::error_code error;
-    const auto size = fs::file_size(indexFile, error);
-    if (error || size > kMaxIndexBytes) return std::nullopt;
-    std::ifstream in(indexFile, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) return std::nullopt;
-    return parseFontIndex(text.str());
+    // The index is ours, written whole: a link or anything but a file in its place is not.
+    const auto read = files::readWholeFile(indexFile, kMaxIndexBytes, files::Links::refuse);
+    if (!read.ok()) return std::nullopt;
+    return parseFontIndex(read.bytes);
 }
 
 // Written whole, so that a reader never sees half an index. Throws files::WriteError.
@@ -94,7 +89,7 @@ void writeIndexFile(const fs::path& indexFile, const std::vector<IndexedFace>& f
 }
 
 // With the file's size and write time. An empty file is no font, and stays none until it
-// changes, where mapping it would fail as for a file that cannot be opened, and be said at
+// changes, where reading it would fail as for a file that cannot be opened, and be said at
 // every start.
 std::vector<IndexedFace> facesOf(FT_Library lib, const FontFile& file) {
     std::vector<IndexedFace> faces(1);

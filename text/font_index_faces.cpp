@@ -2,7 +2,7 @@
 
 #include FT_TRUETYPE_TABLES_H
 
-#include "mapped_file.h"
+#include "font_bytes.h"
 #include "utf8.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool drawable(FT_Face face) { return FT_IS_SCALABLE(face) || face->num_fixed_siz
 }  // namespace
 
 std::vector<IndexedFace> readFontFaces(FT_Library lib, const std::filesystem::path& path) {
-    const MappedFile file(path);
+    const FontBytes file(path);
     std::vector<IndexedFace> faces;
     long count = 1;
     for (long index = 0; index < count && index < kMaxFacesPerFontFile; ++index) {

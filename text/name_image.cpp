@@ -144,6 +144,25 @@ NameMetrics nameMetrics(const TextFonts& fonts, const NameRoom& room) {
     return {pixelsPerEm, static_cast<int>(std::lround((height + capHeight(face, units) * scale) / 2))};
 }
 
+namespace {
+// Far past any screen, and far enough below the int range that a row's position plus an
+// offset cannot overflow.
+constexpr long long kMaxBoundPixels = 1 << 20;
+}  // namespace
+
+int inkReach(int pixelsPerEm) { return static_cast<int>(std::ceil(kInkReachEms * pixelsPerEm)); }
+
+NameImageBounds nameImageBounds(const NameRoom& room) {
+    // In 64 bits, so that no room, however absurd, overflows: the bounds then hold nothing
+    // the renderer could not place.
+    const long long height = std::max(room.height, 0);
+    // The em is never set above the room's (nameMetrics), nor the width past the room's.
+    const long long reach = inkReach(std::max(1, room.maxPixelsPerEm));
+    const long long width = std::clamp<long long>(room.maxWidth, 0, kMaxNameWidthInHeights * height);
+    const auto bounded = [](long long value) { return static_cast<int>(std::min(value, kMaxBoundPixels)); };
+    return {bounded(width + 2 * reach), bounded(height + 2 * reach), -bounded(reach), 0};
+}
+
 NameImage setName(TextFonts& fonts, std::string_view name, const NameRoom& room, CutMark mark) {
     return drawName(fonts, layOutName(fonts, name, room, mark));
 }
@@ -177,7 +196,7 @@ NameImage drawName(TextFonts& fonts, LaidOutName laid) {
     // A damaged font's advances can sum below zero: no room is taken then, not a negative one.
     const int advance =
         static_cast<int>((std::max<FT_Pos>(out.layout.width, 0) + kSubpixels - 1) / kSubpixels);
-    const int reach = static_cast<int>(std::ceil(kInkReachEms * metrics.pixelsPerEm));
+    const int reach = inkReach(metrics.pixelsPerEm);
     // The row and the advance, grown to the ink within reach; relative to the pen's start on
     // the baseline, y down.
     int left = 0;

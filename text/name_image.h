@@ -31,6 +31,26 @@ inline constexpr int kMaxNameWidthInHeights = 16;
 // is cut, so that a damaged or hostile font cannot make a huge picture.
 inline constexpr double kInkReachEms = 0.5;
 
+// How far ink may reach at an em of `pixelsPerEm`, in whole pixels.
+int inkReach(int pixelsPerEm);
+
+// What the engine can make of any name in a room: its picture no wider than the room (and
+// kMaxNameWidthInHeights) and no higher than the row, each grown by the ink's reach on both
+// sides, and placed from the row's top-left at most that reach up and left. A picture said to
+// be for the room that passes these was not made by the engine, and is not drawn.
+struct NameImageBounds {
+    int maxWidth = 0;
+    int maxHeight = 0;
+    int minOffset = 0;  // either way
+    int maxOffset = 0;
+
+    bool holds(int width, int height, int offsetX, int offsetY) const {
+        return width > 0 && height > 0 && width <= maxWidth && height <= maxHeight && offsetX >= minOffset &&
+               offsetX <= maxOffset && offsetY >= minOffset && offsetY <= maxOffset;
+    }
+};
+NameImageBounds nameImageBounds(const NameRoom& room);
+
 struct NameImage {
     // The row `height` high and the name's advance, grown to hold the ink that reaches past
     // them (dots under a final yeh, a swash's overhang, a tall emoji); empty for nothing.

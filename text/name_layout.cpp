@@ -343,8 +343,20 @@ std::map<std::uint32_t, FT_Pos> clusterAdvances(const NameLayout& layout) {
     return advances;
 }
 
+// The start of the cluster after the first one; the text's end when it is one cluster.
+std::size_t firstClusterEnd(const std::map<std::uint32_t, FT_Pos>& advances, std::size_t textEnd) {
+    return advances.size() > 1 ? std::next(advances.begin())->first : textEnd;
+}
+
+// The first cluster with its last code point gone, and with it any joiner it would end on.
+void dropLastCodePoint(std::vector<char32_t>& text) {
+    text.pop_back();
+    while (!text.empty() && isDefaultIgnorable(text.back())) text.pop_back();
+}
+
 // The name kept so far with an ellipsis after it, clusters going from its end until the two
-// fit; with no room even for the ellipsis alone, nothing.
+// fit, the first one code point by code point; with no room even for the ellipsis alone,
+// nothing.
 NameLayout withEllipsis(TextFonts& fonts, std::vector<char32_t> text, FT_Pos maxWidth) {
     for (;;) {
         // Spaces before the ellipsis would only push it away from the name.
@@ -360,9 +372,16 @@ NameLayout withEllipsis(TextFonts& fonts, std::vector<char32_t> text, FT_Pos max
             return nothing;
         }
         const auto advances = clusterAdvances(layout);
-        // The ellipsis is the last cluster; the one before it goes.
+        // The ellipsis is the last cluster; the one before it goes, or, the name's first, its
+        // last code point.
         auto last = std::prev(advances.end());
-        text.resize(last == advances.begin() ? 0 : std::prev(last)->first);
+        if (last == advances.begin()) {
+            text.clear();
+        } else if (std::prev(last) == advances.begin()) {
+            dropLastCodePoint(text);
+        } else {
+            text.resize(std::prev(last)->first);
+        }
     }
 }
 
@@ -377,8 +396,12 @@ NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, 
         layout = layoutOnce(fonts, text);
         cut = true;
     };
-    // A name read only in part may end inside a cluster: that cluster goes.
-    if (cut && layout.clusters > 0) shorten(clusterAdvances(layout).rbegin()->first);
+    // A name read only in part may end inside a cluster: that cluster goes, unless it is the
+    // name's only one, which keeps what a character may take.
+    if (cut && layout.clusters > 0) {
+        const auto lastStart = clusterAdvances(layout).rbegin()->first;
+        shorten(lastStart > 0 ? lastStart : std::min(text.size(), kMaxLoneClusterCodePoints));
+    }
     if (layout.clusters > kMaxNameClusters)
         shorten(std::next(clusterAdvances(layout).begin(), kMaxNameClusters)->first);
     // Too wide: clusters go from the name's end until it fits; context may change a width a
@@ -393,6 +416,15 @@ NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, 
                 break;
             }
             width += advance;
+        }
+        if (keep == 0u) {
+            // The first cluster alone is too wide: it loses code points from its end instead.
+            auto first = firstClusterEnd(advances, text.size());
+            first = std::min(first, kMaxLoneClusterCodePoints + 1);
+            text.resize(first);
+            dropLastCodePoint(text);
+            shorten(text.size());
+            continue;
         }
         shorten(keep.value_or(advances.rbegin()->first));
     }

@@ -16,6 +16,9 @@
 // that a hostile name costs no more than a long real one.
 inline constexpr std::size_t kMaxNameCodePoints = 1024;
 inline constexpr std::size_t kMaxNameClusters = 128;
+// A name that is one cluster past this many code points ("e" and ten thousand accents, fifty
+// emoji joined) shows this many of them: more than any real character takes.
+inline constexpr std::size_t kMaxLoneClusterCodePoints = 32;
 
 // A glyph of a set name.
 struct PlacedGlyph {
@@ -45,7 +48,9 @@ enum class CutMark { none, ellipsis };
 // as emoji with the colour fonts first; one that no font has is the main font's box.
 // Default-ignorable characters (joiners, variation selectors) set nothing of their own.
 // Clusters past kMaxNameClusters, or past `maxWidth` (26.6 pixels), are left out from the
-// name's logical end, never a part of one.
+// name's logical end, never a part of one; only the name's first cluster, when it alone is
+// cut off or does not fit, is kept in part (its code points from the end go), so that a
+// name of one huge cluster still shows as much of it as fits.
 NameLayout layoutName(TextFonts& fonts, std::string_view name, FT_Pos maxWidth, CutMark mark = CutMark::none);
 
 // The characters of `name` that `layout` shows as the main font's box, each once, in name

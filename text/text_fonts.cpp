@@ -21,7 +21,7 @@ constexpr FT_Color kWhite{255, 255, 255, 255};  // blue, green, red, alpha
 TextFont openFont(FT_Library lib, const FontSource& source) {
     TextFont font;
     font.source = source;
-    font.file = std::make_unique<MappedFile>(source.path);
+    font.file = std::make_unique<FontBytes>(source.path);
     const long faces = fontFaceCount(lib, *font.file);
     if (faces == 0) throw TextError("font " + quoted(source.path) + " is not a font FreeType can read");
     if (auto problem = missingFaceProblem(source, faces)) throw TextError(*problem);

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "font_source.h"
-#include "mapped_file.h"
+#include "font_bytes.h"
 
 // One font of a chain, as the engine shapes and draws with it.
 struct TextFont {
     FontSource source;
-    std::unique_ptr<MappedFile> file;  // FreeType and HarfBuzz read the font in place
+    std::unique_ptr<FontBytes> file;  // FreeType and HarfBuzz read these bytes in place
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
     bool colour = false;     // emoji fonts: colour bitmaps or colour layers
@@ -28,7 +28,7 @@ struct TextFont {
     hb_set_t* markGlyphs = nullptr;  // what its mark attachment places, once asked
 };
 
-// The fonts of a chain, main font first, mapped and opened once and shared by every name
+// The fonts of a chain, main font first, read and opened once and shared by every name
 // set with them: setting a name reads no file. FreeType and HarfBuzz objects are not for two threads at
 // once, so one thread uses a chain at a time (a worker may, while the game thread does
 // other work).
@@ -80,7 +80,7 @@ public:
     // last call.
     std::vector<std::string> takeProblems() { return std::exchange(problems, {}); }
 
-    // How many fonts the system may add to a chain: each is mapped for as long as the chain.
+    // How many fonts the system may add to a chain: each is held in memory for as long as the chain.
     static constexpr std::size_t kMaxSystemFonts = 32;
 
 private:

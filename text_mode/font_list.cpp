@@ -25,21 +25,31 @@ constexpr char kUtf16Refused[] =
     " is saved as UTF-16 (Notepad's \"Unicode\") and is not read; save it as UTF-8 (Notepad: Save as, "
     "Encoding: UTF-8)";
 constexpr char kQuote = '"';
+constexpr char kNulEndsTheLine[] = ": a NUL byte ends the line there; what follows it is left out";
+constexpr char kFacePastLast[] = "names a face past 65535, the last a font file can have";
+
+// The last face number a font file can have: the OpenType collection header counts them in
+// 32 bits, but FreeType reads only the low 16 bits of a number as the face (the rest pick a
+// named instance), so that a larger one would quietly open another face.
+constexpr unsigned long long kLastFaceNumber = 65535;
 
 struct Entry {
     std::string_view path;
     long face = 0;
+    bool facePastLast = false;  // digits after the bar, but past kLastFaceNumber
 };
 
 Entry parseEntry(std::string_view line) {
     const auto mark = line.rfind(kFaceMark);
     if (mark == std::string_view::npos) return {line};
     const auto digits = trimmed(line.substr(mark + 1));
-    long face = 0;
+    unsigned long long face = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), face);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || face < 0)
-        return {line};
-    return {trimmed(line.substr(0, mark)), face};
+    const bool allDigits = !digits.empty() && end == digits.data() + digits.size() &&
+                           (error == std::errc() || error == std::errc::result_out_of_range);
+    if (!allDigits) return {line};
+    if (error != std::errc() || face > kLastFaceNumber) return {trimmed(line.substr(0, mark)), 0, true};
+    return {trimmed(line.substr(0, mark)), static_cast<long>(face)};
 }
 
 // Explorer's "Copy as path" and most command lines put a path in double quotes.
@@ -69,30 +79,52 @@ std::string problem(const std::string& where, std::string_view path, const char*
     return where + ": \"" + escapeControls(path) + "\" " + what;
 }
 
-FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
-    FontList list;
-    list.fromFile = true;
+bool stopped(const std::atomic<bool>* stop) { return stop != nullptr && stop->load(std::memory_order_relaxed); }
+
+FontList listedFonts(const fs::path& file, const FamilyLookup& family, const std::atomic<bool>* stop) {
     const auto read = readPlayerText(file, kMaxBytes);
     if (!read.problem.empty()) {
+        FontList list;
+        list.fromFile = true;
         list.problems.push_back(std::string(kFontListName) + ": " + read.problem);
         return list;
     }
-    if (isUtf16(read.text)) {
+    return fontListFromText(read.text, file.parent_path(), family, stop);
+}
+
+}  // namespace
+
+FontList fontListFromText(std::string_view text, const fs::path& folder, const FamilyLookup& family,
+                          const std::atomic<bool>* stop) {
+    FontList list;
+    list.fromFile = true;
+    if (isUtf16(text)) {
         list.problems.push_back(std::string(kFontListName) + kUtf16Refused);
         return list;
     }
-    const auto folder = file.parent_path();
-    PlayerLines lines(read.text);
+    PlayerLines lines(text);
     std::string_view line;
     std::size_t leftOut = 0;
     while (lines.next(line)) {
+        // A family lookup may take a while, and a list may hold thousands of lines.
+        if (stopped(stop)) return list;
         const auto where = std::string(kFontListName) + " line " + std::to_string(lines.number());
         // Windows reads a path only from UTF-8 here: an ANSI line would not even convert.
         if (!isUtf8(line)) {
             list.problems.push_back(where + kNotUtf8);
             continue;
         }
+        // A NUL byte would end the path where the system reads it, naming another file.
+        if (const auto nul = line.find('\0'); nul != std::string_view::npos) {
+            list.problems.push_back(where + kNulEndsTheLine);
+            line = trimmed(line.substr(0, nul));
+            if (line.empty()) continue;
+        }
         auto entry = parseEntry(line);
+        if (entry.facePastLast) {
+            list.problems.push_back(problem(where, line, kFacePastLast));
+            continue;
+        }
         const auto text = unquoted(entry.path);
         auto path = folder / pathFromUtf8(std::string(text));
         std::error_code error;
@@ -130,14 +162,12 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
     return list;
 }
 
-}  // namespace
-
 fs::path fontListFile(const fs::path& dataFolder) { return ownFolder(dataFolder) / kFontListName; }
 
-FontList chosenFonts(const fs::path& dataFolder, const FamilyLookup& family) {
+FontList chosenFonts(const fs::path& dataFolder, const FamilyLookup& family, const std::atomic<bool>* stop) {
     const auto file = fontListFile(dataFolder);
     std::error_code error;
-    if (fs::symlink_status(file, error).type() != fs::file_type::not_found) return listedFonts(file, family);
+    if (fs::symlink_status(file, error).type() != fs::file_type::not_found) return listedFonts(file, family, stop);
     FontList list;
     for (auto& font : findDefaultFonts(defaultFontChain()).installed)
         list.fonts.push_back({std::move(font), 0});

@@ -16,6 +16,7 @@
 // Explorer's "Copy as path" puts it. A line that is not UTF-8, or a file saved as UTF-16, is
 // reported rather than read.
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -32,7 +33,7 @@ inline constexpr char kFontListName[] = "fonts.txt";
 // <data>/veltrona/fonts.txt
 std::filesystem::path fontListFile(const std::filesystem::path& dataFolder);
 
-// A chain is mapped whole for as long as text mode runs: a list longer than this is not a
+// A chain is held whole in memory for as long as text mode runs: a list longer than this is not a
 // chain anyone means, and each font costs its file's memory.
 inline constexpr std::size_t kMaxListedFonts = 64;
 
@@ -54,5 +55,12 @@ using FamilyLookup = std::function<std::optional<FontSource>(std::string_view fa
 // The fonts the data folder's list names that exist, or without a list, the default chain's
 // fonts that are installed. A line that names no file but reads as a family name (no folder,
 // no font file ending) is looked up with `family`, when given. A list that names no usable
-// font gives none: the player's choice is not silently replaced.
-FontList chosenFonts(const std::filesystem::path& dataFolder, const FamilyLookup& family = {});
+// font gives none: the player's choice is not silently replaced. Stops between lines once
+// `stop` is set (the plugin unloads), with what it found so far.
+FontList chosenFonts(const std::filesystem::path& dataFolder, const FamilyLookup& family = {},
+                     const std::atomic<bool>* stop = nullptr);
+
+// The fonts a list's text names, relative paths taken from `folder`, as chosenFonts reads them
+// once the list is read.
+FontList fontListFromText(std::string_view text, const std::filesystem::path& folder, const FamilyLookup& family,
+                          const std::atomic<bool>* stop = nullptr);

@@ -19,10 +19,14 @@
 #include <vector>
 
 #include "data_folder.h"
+#include "file_error.h"
+#include "folder_handle.h"
 #include "output_file.h"
 #include "path_text.h"
 #include "png_error.h"
 #include "png_frame.h"
+#include "png_reader.h"
+#include "input_file.h"
 #include "png_writer.h"
 #include "text_fonts.h"
 
@@ -111,8 +115,12 @@ bool isTemporaryName(std::string_view name) {
            name[kCacheNameLength] == '.' && name.ends_with(kTemporaryExtension);
 }
 
-std::runtime_error storeFailure(const fs::path& target, const std::string& why) {
-    return std::runtime_error("cannot store the name image " + quoted(target) + ": " + why);
+constexpr char kNameImageCause[] = "a name image: ";
+constexpr char kLeftAsItIs[] = "; it is left as it is";
+constexpr char kStoreCause[] = "cannot store a name image: ";
+
+CacheProblem storeFailure(const fs::path& target, const std::string& why) {
+    return CacheProblem("cannot store the name image " + quoted(target) + ": " + why, kStoreCause + why, why);
 }
 
 // A cache file as the prune weighs it: its name's hash rather than its path, as a path costs
@@ -266,27 +274,77 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const fs::path& folder
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw storeFailure(target, error.message());
+    std::string why;
+    const auto held = files::FolderHandle::open(folder, why);
+    if (!held.isOpen()) throw storeFailure(target, why);
+    return storeNameImage(writer, held, fileName, image, offset);
+}
+
+std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const files::FolderHandle& folder,
+                              const std::string& fileName, const pngfile::RgbaImage& image,
+                              const pngfile::ImageOffset& offset) {
+    const auto target = folder.path() / pathFromUtf8(fileName);
+    if (!folder.isOpen()) throw storeFailure(target, "the folder cannot be opened");
     std::span<const unsigned char> bytes;
     try {
         bytes = writer.encode(image, offset);
     } catch (const pngfile::PngError& e) {
-        throw storeFailure(target, e.what());
+        // Not the disk's fault: the cache's folder would take the next name.
+        throw CacheProblem("cannot store the name image " + quoted(target) + ": " + e.what(),
+                           std::string(kStoreCause) + e.what());
     }
     // Another game sharing the cache may have stored the same name, or a link, a folder or a
     // file of someone else's stands at it: what is there is kept. Flushed, as the image is
     // read back at later loads.
-    return files::writeWhole(target, bytes, {.whenTaken = files::WhenTaken::keep, .flush = true});
+    try {
+        return folder.writeWhole(fileName, bytes, {.whenTaken = files::WhenTaken::keep, .flush = true});
+    } catch (const files::WriteError& e) {
+        throw CacheProblem(e.what(), kStoreCause + e.why, e.why);
+    }
 }
 
-std::optional<pngfile::ImageOffset> useCachedImage(const fs::path& file) {
-    std::error_code error;
-    if (fs::symlink_status(file, error).type() != fs::file_type::regular) return std::nullopt;
-    const auto frame = pngfile::readPngFrame(file, kMaxImageBytes);
-    if (!frame || frame->width <= 0 || frame->height <= 0) {
-        if (isCacheFileName(asciiName(file)) && stillOurs(file.parent_path(), file)) fs::remove(file, error);
-        return std::nullopt;
+CachedImage useCachedImage(const fs::path& file, const NameImageBounds& bounds) {
+    std::string why;
+    const auto folder = files::FolderHandle::open(file.parent_path(), why);
+    if (!folder.isOpen()) return {};
+    return useCachedImage(folder, displayText(file.filename()), bounds);
+}
+
+CachedImage useCachedImage(const files::FolderHandle& folder, const std::string& fileName,
+                           const NameImageBounds& bounds) {
+    CachedImage cached;
+    // Opened before it is looked at, never through a link, and never waited on.
+    const auto read = folder.read(fileName, kMaxImageBytes);
+    switch (read.failure) {
+        case files::ReadFailure::none:
+        case files::ReadFailure::tooLarge:
+            break;
+        case files::ReadFailure::missing:
+            return cached;
+        case files::ReadFailure::link:
+        case files::ReadFailure::notRegular:
+        case files::ReadFailure::unreadable: {
+            const auto why = files::describeFailure(read, kMaxImageBytes);
+            throw CacheProblem("the name image " + quoted(folder.path() / pathFromUtf8(fileName)) + ": " + why +
+                                   kLeftAsItIs,
+                               std::string(kNameImageCause) + why + kLeftAsItIs);
+        }
     }
-    fs::last_write_time(file, fs::file_time_type::clock::now(), error);
-    if (error) return std::nullopt;
-    return frame->offset;
+    if (read.ok()) {
+        const auto frame = pngfile::readPngFrame(read.bytes);
+        // Decoded whole once, here on the worker, so that an image damaged in its pixels is
+        // never handed to the host to draw broken.
+        if (frame && bounds.holds(frame->width, frame->height, frame->offset.x, frame->offset.y) &&
+            pngfile::decodePng(read.bytes, {.maxSide = std::max(bounds.maxWidth, bounds.maxHeight),
+                                            .maxBytes = kMaxImageBytes})
+                .image) {
+            // Marked as used; a file that cannot be is still whole.
+            folder.touch(fileName);
+            cached.offset = frame->offset;
+            return cached;
+        }
+    }
+    // Damaged, or not what the engine makes for this room: it goes, and the name is set again.
+    if (isCacheFileName(fileName)) folder.removeFile(fileName);
+    return cached;
 }

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "folder_handle.h"
+#include "name_image.h"
 #include "name_layout.h"
 #include "png_writer.h"
 #include "rgba_image.h"
@@ -68,7 +71,7 @@ CacheUsage pruneCache(const std::filesystem::path& folder, CacheBound bound,
 
 // Keeps `image` as `fileName` in `folder`, creating the folder: written to a temporary file
 // beside it, then renamed to the name unless a file already stands there, which is kept.
-// Returns the bytes written, 0 when a file was kept. Throws std::runtime_error naming the
+// Returns the bytes written, 0 when a file was kept. Throws CacheProblem naming the
 // file and why, leaving no temporary file.
 // The image's offset from the name's start on its row goes with it, in the file. `writer`
 // is kept by the caller from file to file, with its buffers.
@@ -76,8 +79,37 @@ std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const std::filesystem:
                               const std::string& fileName, const pngfile::RgbaImage& image,
                               const pngfile::ImageOffset& offset);
 
-// A cache file found whole (signature, header and end chunk in place): marked as just used
-// (its last write time now), so that pruning keeps it among the names met lately, and its
-// image's offset. A file of the cache's that is damaged (emptied or cut short by a power
-// cut, say) is removed so that the name is set again; none when there is no such file.
-std::optional<pngfile::ImageOffset> useCachedImage(const std::filesystem::path& file);
+// Why a name could not be kept in the cache, or its cached image used: a line for the player
+// naming the file, and the cause without the file, by which the player hears of it once.
+struct CacheProblem : std::runtime_error {
+    CacheProblem(const std::string& line, std::string cause, std::string why = {})
+        : std::runtime_error(line), cause(std::move(cause)), why(std::move(why)) {}
+    std::string cause;
+    // For a file that could not be written, the system's words alone (its folder is read-only,
+    // the disk is full); empty for anything else.
+    std::string why;
+};
+
+struct CachedImage {
+    // The image's offset, when a file of the cache's is whole and one the engine could have made
+    // for the room.
+    std::optional<pngfile::ImageOffset> offset;
+};
+
+// The same in a folder held open: what is written goes there whatever its path leads to since.
+std::uintmax_t storeNameImage(pngfile::PngWriter& writer, const files::FolderHandle& folder,
+                              const std::string& fileName, const pngfile::RgbaImage& image,
+                              const pngfile::ImageOffset& offset);
+
+// A cache file looked at before use, opened without following a link or waiting on a pipe
+// and decoded whole: one that is whole and within `bounds` is marked as just used (its last
+// write time now), so that pruning keeps it among the names met lately. A file of the
+// cache's that is damaged (emptied or cut short by a power cut, zeroed in its middle) or is
+// outside the bounds is removed, so that the name is set again: none then, as when there is
+// no such file. Throws CacheProblem when something else stands at the name (a link, a
+// folder, a pipe, a device), which is left as it is: the name cannot be kept there.
+CachedImage useCachedImage(const std::filesystem::path& file, const NameImageBounds& bounds);
+
+// The same for `fileName` in a folder held open.
+CachedImage useCachedImage(const files::FolderHandle& folder, const std::string& fileName,
+                           const NameImageBounds& bounds);

@@ -13,9 +13,10 @@ constexpr char kSystemFontIndexName[] = "font_index.txt";
 
 // Opens the chain whole; if some font will not open, each on its own to find which, and the
 // chain of those that do. A broken font should cost its own characters, not every name.
-std::unique_ptr<TextFonts> openChain(const std::vector<ListedFont>& fonts,
-                                     std::vector<std::string>& problems) {
-    if (fonts.empty()) return nullptr;
+std::unique_ptr<TextFonts> openChain(const std::vector<ListedFont>& fonts, std::vector<std::string>& problems,
+                                     const std::atomic<bool>* stop) {
+    const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
+    if (fonts.empty() || stopped()) return nullptr;
     std::vector<FontSource> usable;
     for (const auto& font : fonts) usable.push_back(font.source);
     try {
@@ -25,6 +26,8 @@ std::unique_ptr<TextFonts> openChain(const std::vector<ListedFont>& fonts,
     }
     usable.clear();
     for (const auto& font : fonts) {
+        // Each font is read whole: a long list of them is not waited for at unload.
+        if (stopped()) return nullptr;
         try {
             TextFonts alone({font.source});
             usable.push_back(font.source);
@@ -53,17 +56,21 @@ FontsOpener nameFontsOpener(const std::filesystem::path& dataFolder) {
     // Made with the opener, asked only when it runs: the first question starts fontconfig or
     // reads the index.
     auto system = std::make_shared<SystemFonts>(systemFontIndexFile(dataFolder));
-    return [dataFolder, system](FontsReport& report) { return openNameFonts(dataFolder, system, report); };
+    return [dataFolder, system](FontsReport& report, const std::atomic<bool>& stop) {
+        return openNameFonts(dataFolder, system, report, &stop);
+    };
 }
 
 std::unique_ptr<TextFonts> openNameFonts(const std::filesystem::path& dataFolder,
-                                         const std::shared_ptr<SystemFonts>& system, FontsReport& report) {
-    auto list =
-        chosenFonts(dataFolder, [&system](std::string_view family) { return system->fontOfFamily(family); });
+                                         const std::shared_ptr<SystemFonts>& system, FontsReport& report,
+                                         const std::atomic<bool>* stop) {
+    auto list = chosenFonts(
+        dataFolder, [&system](std::string_view family) { return system->fontOfFamily(family); }, stop);
     report.fromList = list.fromFile;
     report.lines = std::move(list.problems);
     passOn(system->takeProblems(), report.lines);
-    auto fonts = openChain(list.fonts, report.lines);
+    auto fonts = openChain(list.fonts, report.lines, stop);
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return nullptr;
     if (!fonts && list.fromFile) return nullptr;
     // No font of the default chain is installed (Wine, Proton, a stripped Windows): the
     // system's own main font, and its fallback for the rest.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,7 +18,9 @@ struct FontsReport {
 };
 
 // Makes the fonts names are set as text with, and says what the player should hear of them.
-using FontsOpener = std::function<std::unique_ptr<TextFonts>(FontsReport& report)>;
+// Gives up between fonts and between the list's lines once `stop` is set: the plugin unloads
+// and waits for it.
+using FontsOpener = std::function<std::unique_ptr<TextFonts>(FontsReport& report, const std::atomic<bool>& stop)>;
 
 // The fonts names are set as text with, found the one way the plugin and the glyph tool
 // share: the data folder's font list (fonts.txt), else the system's default chain, else the
@@ -25,7 +28,8 @@ using FontsOpener = std::function<std::unique_ptr<TextFonts>(FontsReport& report
 // font (the player's choice is not silently replaced) or the machine has no font at all. Slow
 // (fontconfig's start, the Windows index): for a worker thread or a tool.
 std::unique_ptr<TextFonts> openNameFonts(const std::filesystem::path& dataFolder,
-                                         const std::shared_ptr<SystemFonts>& system, FontsReport& report);
+                                         const std::shared_ptr<SystemFonts>& system, FontsReport& report,
+                                         const std::atomic<bool>* stop = nullptr);
 
 // openNameFonts for the data folder, with the machine's fonts behind it: what the worker runs
 // on its thread, and the glyph tool's check where the plugin would.

@@ -31,11 +31,12 @@ TextNews TextMode::frame(Roster& roster, NameSize size) {
     if (!names_.worker) return news;
     updateNameImages(names_, roster, size);
     // At the frame after it, not at the next team change, which a 1v1 may never have.
+    // Each cause once, whichever file it met: a full disk fails every name alike.
     auto problem = names_.worker->takeProblem();
-    if (!problem.empty() &&
-        std::find(problemsTold_.begin(), problemsTold_.end(), problem) == problemsTold_.end()) {
-        problemsTold_.push_back(problem);
-        news.problem = std::move(problem);
+    if (!problem.line.empty() &&
+        std::find(problemsTold_.begin(), problemsTold_.end(), problem.cause) == problemsTold_.end()) {
+        problemsTold_.push_back(std::move(problem.cause));
+        news.problem = std::move(problem.line);
     }
     // What opening the fonts found is told at a frame: nothing waits for it.
     news.fontLines = names_.worker->takeFontLines();

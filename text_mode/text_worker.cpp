@@ -1,7 +1,11 @@
 #include "text_worker.h"
 
 #include <exception>
+#include <filesystem>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "glyphs_or_text.h"
@@ -12,6 +16,8 @@
 namespace {
 // Pruned below the bound, so that a long evening prunes now and then, not at every name.
 constexpr CacheBound kPruneTarget{kCacheBound.files / 10 * 9, kCacheBound.bytes / 10 * 9};
+constexpr char kCacheUnwritable[] = "cannot store a name image: ";
+constexpr char kCacheReplaced[] = "it was replaced while the game ran";
 }  // namespace
 
 TextWorker::TextWorker(FontsOpener openFonts, std::filesystem::path cacheFolder)
@@ -50,7 +56,7 @@ void TextWorker::waitUntilIdle() {
     idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
 }
 
-std::string TextWorker::takeProblem() {
+TextWorker::Problem TextWorker::takeProblem() {
     if (!problemWaiting_.load(std::memory_order_acquire)) return {};
     std::unique_lock lock(mutex_, std::try_to_lock);
     if (!lock.owns_lock()) return {};
@@ -66,10 +72,79 @@ std::vector<std::string> TextWorker::takeFontLines() {
     return std::exchange(fontLines_, {});
 }
 
+std::filesystem::path TextWorker::storeImage(const std::string& fileName, const pngfile::RgbaImage& image,
+                                             const pngfile::ImageOffset& offset, const NameImageBounds& bounds) {
+    if (!session_.made()) {
+        try {
+            const auto unwritable = [&](const std::string& why) {
+                return CacheProblem("cannot store the name image " + quoted(folder_ / fileName) + ": " + why,
+                                    kCacheUnwritable + why, why);
+            };
+            // A folder that could not be made may be makeable now (the player mended it).
+            if (!cache_.isOpen()) openCache();
+            if (!cache_.isOpen()) throw unwritable(cacheUnopened_);
+            if (!cache_.stillAtItsPath()) throw unwritable(kCacheReplaced);
+            return storeIn(cache_, fileName, image, offset, bounds);
+        } catch (const CacheProblem& problem) {
+            if (problem.why.empty()) throw;
+            moveToSession(problem);
+        }
+    }
+    return storeIn(sessionFolder_, fileName, image, offset, bounds);
+}
+
+std::filesystem::path TextWorker::storeIn(const files::FolderHandle& folder, const std::string& fileName,
+                                          const pngfile::RgbaImage& image, const pngfile::ImageOffset& offset,
+                                          const NameImageBounds& bounds) {
+    auto file = folder.path() / fileName;
+    const auto written = storeNameImage(writer_, folder, fileName, image, offset);
+    if (written > 0) {
+        ++cacheFiles_;
+        cacheBytes_ += written;
+    } else if (!useCachedImage(folder, fileName, bounds).offset) {
+        // Something stood at the name already: the host is given only a file that was just
+        // written or was looked at on its handle, and this one is neither.
+        throw CacheProblem("the name image " + quoted(file) + " is taken by a file Veltrona did not make",
+                           "a name image is taken by a file Veltrona did not make");
+    }
+    if (cacheFiles_ > kCacheBound.files || cacheBytes_ > kCacheBound.bytes) {
+        const auto usage = pruneCache(folder.path(), kPruneTarget, &stopRequested_);
+        cacheFiles_ = usage.files;
+        cacheBytes_ = usage.bytes;
+    }
+    return file;
+}
+
+// The cache folder cannot be written: names go to a folder of this session's from now on,
+// which the player hears of once, with where and why.
+void TextWorker::moveToSession(const CacheProblem& problem) {
+    std::string unopened;
+    try {
+        session_.make();
+        sessionFolder_ = files::FolderHandle::open(session_.path(), unopened);
+    } catch (const std::exception& error) {
+        throw CacheProblem(std::string(problem.what()) + "; and " + error.what(), problem.cause);
+    }
+    if (!sessionFolder_.isOpen())
+        throw CacheProblem(std::string(problem.what()) + "; and " + quoted(session_.path()) + ": " + unopened,
+                           problem.cause);
+    cacheFiles_ = 0;
+    cacheBytes_ = 0;
+    passOnFontLines({"names cannot be kept in the cache folder " + quoted(folder_) + " (" + problem.why +
+                     "), so this session's are kept in " + quoted(session_.path()) +
+                     ", emptied at unload; make the folder writable to keep them between sessions"});
+}
+
+void TextWorker::tellProblem(std::string line, std::string cause) {
+    std::lock_guard lock(mutex_);
+    problem_ = {std::move(line), std::move(cause)};
+    problemWaiting_.store(true, std::memory_order_release);
+}
+
 void TextWorker::openFonts() {
     FontsReport report;
     try {
-        fonts_ = openFonts_(report);
+        fonts_ = openFonts_(report, stopRequested_);
     } catch (const std::exception& error) {
         report.lines.emplace_back(error.what());
     }
@@ -91,17 +166,30 @@ void TextWorker::passOnFontLines(std::vector<std::string> lines) {
     fontLinesWaiting_.store(true, std::memory_order_release);
 }
 
+void TextWorker::openCache() {
+    if (cacheFolderIsLinked(folder_)) {
+        cacheUnopened_ = "it is a link or a junction";
+        return;
+    }
+    std::error_code noFolder;
+    std::filesystem::create_directories(folder_, noFolder);
+    cache_ = files::FolderHandle::open(folder_, cacheUnopened_);
+}
+
 void TextWorker::start() {
     openFonts();
     if (!fonts_) return;
     if (cacheFolderIsLinked(folder_)) {
         cacheRefused_ = true;
-        std::lock_guard lock(mutex_);
-        problem_ = "the cache folder \"" + displayText(folder_) +
-                   "\" is a link or a junction, which Veltrona does not write through";
-        problemWaiting_.store(true, std::memory_order_release);
+        auto line = "the cache folder \"" + displayText(folder_) +
+                    "\" is a link or a junction, which Veltrona does not write through";
+        tellProblem(line, line);
         return;
     }
+    // Held open from here on: a folder swapped for a link while the game runs gets nothing
+    // written through the link. One that cannot be made (a read-only data folder) is told
+    // when the first name needs it.
+    openCache();
     try {
         fontsIdentity_ = fontsIdentity(*fonts_);
         // What the cache holds is counted once, as it is pruned to its bound for this load;
@@ -110,9 +198,7 @@ void TextWorker::start() {
         cacheFiles_ = usage.files;
         cacheBytes_ = usage.bytes;
     } catch (const std::exception& error) {
-        std::lock_guard lock(mutex_);
-        problem_ = error.what();
-        problemWaiting_.store(true, std::memory_order_release);
+        tellProblem(error.what(), error.what());
     }
 }
 
@@ -139,11 +225,12 @@ void TextWorker::run() {
         if (request.use_count() == 1) continue;
         try {
             work(*request);
+        } catch (const CacheProblem& problem) {
+            request->state.store(NameState::failed, std::memory_order_release);
+            tellProblem(problem.what(), problem.cause);
         } catch (const std::exception& error) {
             request->state.store(NameState::failed, std::memory_order_release);
-            std::lock_guard lock(mutex_);
-            problem_ = error.what();
-            problemWaiting_.store(true, std::memory_order_release);
+            tellProblem(error.what(), error.what());
         } catch (...) {
             request->state.store(NameState::failed, std::memory_order_release);
         }
@@ -168,8 +255,15 @@ void TextWorker::work(NameRequest& request) {
     }
     const auto fileName = cacheFileName(request.name, nameFontsIdentity(*fonts_, fontsIdentity_, laid.layout),
                                         request.size.height, request.size.maxWidth);
+    const auto bounds = nameImageBounds(room);
     auto file = folder_ / fileName;
-    auto offset = useCachedImage(file);
+    std::optional<pngfile::ImageOffset> offset;
+    // Only while the folder's path still leads to the folder held: that path goes to the host.
+    if (cache_.stillAtItsPath()) offset = useCachedImage(cache_, fileName, bounds).offset;
+    if (!offset && session_.made()) {
+        file = session_.path() / fileName;
+        offset = useCachedImage(sessionFolder_, fileName, bounds).offset;
+    }
     if (!offset) {
         const auto set = drawName(*fonts_, std::move(laid));
         // A name of nothing but spaces has no ink: its row keeps its glyph files.
@@ -178,16 +272,7 @@ void TextWorker::work(NameRequest& request) {
             return;
         }
         offset = pngfile::ImageOffset{set.offsetX(), set.offsetY()};
-        const auto written = storeNameImage(writer_, folder_, fileName, set.image, *offset);
-        if (written > 0) {
-            ++cacheFiles_;
-            cacheBytes_ += written;
-        }
-        if (cacheFiles_ > kCacheBound.files || cacheBytes_ > kCacheBound.bytes) {
-            const auto usage = pruneCache(folder_, kPruneTarget, &stopRequested_);
-            cacheFiles_ = usage.files;
-            cacheBytes_ = usage.bytes;
-        }
+        file = storeImage(fileName, set.image, *offset, bounds);
     }
     request.unset = std::move(boxed);
     request.file = std::move(file);

@@ -12,9 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "folder_handle.h"
+#include "name_cache.h"
 #include "name_fonts.h"
 #include "name_text.h"
 #include "png_writer.h"
+#include "session_folder.h"
 #include "text_fonts.h"
 
 // The one thread that sets names as images and keeps them in the cache folder, so that the
@@ -25,7 +28,7 @@ public:
     enum class FontsState { opening, ready, noListedFont, noFont };
 
     // `openFonts` runs on the worker's own thread, so that the switch costs the game thread
-    // nothing: reading a list, mapping fonts and finding the system's may take a while.
+    // nothing: reading a list, reading fonts and finding the system's may take a while.
     // Without fonts (none, or the opener threw) no name is set.
     TextWorker(FontsOpener openFonts, std::filesystem::path cacheFolder);
     // Drops the work not yet started and waits for the thread.
@@ -48,9 +51,16 @@ public:
     // the worker holds its lock.
     std::vector<std::string> takeFontLines();
 
+    // Why a name could not be set: the line for the player, and its cause without the file it
+    // names, by which the player hears of a cause once a match.
+    struct Problem {
+        std::string line;
+        std::string cause;
+    };
+
     // Why the last name that could not be made failed, once; empty if none did since. A
     // frame asks, so it never waits: empty also while the worker holds its lock.
-    std::string takeProblem();
+    Problem takeProblem();
 
 private:
     void run();
@@ -58,6 +68,14 @@ private:
     void openFonts();
     void work(NameRequest& request);
     void passOnFontLines(std::vector<std::string> lines);
+    void tellProblem(std::string line, std::string cause);
+    std::filesystem::path storeImage(const std::string& fileName, const pngfile::RgbaImage& image,
+                                     const pngfile::ImageOffset& offset, const NameImageBounds& bounds);
+    std::filesystem::path storeIn(const files::FolderHandle& folder, const std::string& fileName,
+                                  const pngfile::RgbaImage& image, const pngfile::ImageOffset& offset,
+                                  const NameImageBounds& bounds);
+    void moveToSession(const CacheProblem& problem);
+    void openCache();
 
     FontsOpener openFonts_;
     std::unique_ptr<TextFonts> fonts_;
@@ -78,7 +96,13 @@ private:
     std::atomic<bool> stopRequested_{false};
     // The cache folder is a link: nothing is written there.
     bool cacheRefused_ = false;
-    std::string problem_;
+    // The cache folder held open from the start, and why it is not when it could not be.
+    files::FolderHandle cache_;
+    std::string cacheUnopened_;
+    // Where names go once the cache folder cannot be written, for this load only.
+    SessionFolder session_;
+    files::FolderHandle sessionFolder_;
+    Problem problem_;
     std::vector<std::string> fontLines_;
     std::atomic<bool> fontLinesWaiting_{false};
     std::atomic<FontsState> fontsState_{FontsState::opening};

@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "overlay.h"
 #include "scaled_layout.h"
 #include "world_fixture.h"
@@ -258,5 +261,37 @@ TEST_F(RendererBase, DrawsNothingWithoutAGame) {
     drawFrame();
     EXPECT_EQ(glyphPositions(), (std::vector<Position>{{1500, 562}}));
 }
+
+// A name image's offset comes from a file on disk: however far it says, the position is
+// held to the int range rather than overflowing.
+struct OffsetCase {
+    const char* label;
+    int offsetX;
+    int offsetY;
+    Position expected;
+};
+
+class ImageOffset : public RendererBase, public testing::WithParamInterface<OffsetCase> {};
+
+TEST_P(ImageOffset, NeverOverflows) {
+    addRow("a", "");
+    auto& text = roster.glyphs.players["a"].text;
+    text.request = std::make_shared<NameRequest>();
+    text.request->offsetX = GetParam().offsetX;
+    text.request->offsetY = GetParam().offsetY;
+    text.image = std::make_shared<ImageWrapper>("a.png", true, false);
+    expectedScale = layout::kNameImageScale;
+    drawFrame();
+    EXPECT_EQ(glyphPositions(), std::vector<Position>{GetParam().expected});
+}
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMinInt = std::numeric_limits<int>::lowest();
+
+INSTANTIATE_TEST_SUITE_P(Renderer, ImageOffset,
+                         testing::Values(OffsetCase{"small", -3, -7, {1497, 555}},
+                                         OffsetCase{"largest", kMaxInt, kMaxInt, {kMaxInt, kMaxInt}},
+                                         OffsetCase{"smallest", kMinInt, kMinInt, {kMinInt + 1500, kMinInt + 562}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

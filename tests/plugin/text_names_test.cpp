@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,11 +263,62 @@ TEST_F(TextNames, ALinkedCacheFolderIsRefused) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
-// A name that could not be set (a full disk; here a file where the cache folder goes) is told
-// at the next frame, once, and set when the scoreboard next opens with room again.
+// The cache folder cannot be written (a read-only data folder; here a file where the folder
+// goes): names are still set, kept for the session in a folder of Veltrona's own in the
+// system's temporary folder, which one line names and unload empties.
+TEST_F(TextNames, AnUnwritableCacheFolderKeepsNamesForTheSession) {
+    const auto cache = world.dataFolder / "veltrona" / "cache";
+    std::ofstream(cache, std::ios::binary) << "in the way";
+    openWithText();
+    plugin.waitForTextWork();
+    frame();
+    auto lines = logLines();
+    for (const auto& line : lines) EXPECT_FALSE(line.starts_with(veltrona::kLogNameNotSetBefore)) << line;
+    std::erase_if(lines, [](const std::string& line) { return line.find("emptied at unload") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& line = lines.front();
+    EXPECT_NE(line.find("veltrona" + std::string(1, fs::path::preferred_separator) + "cache"), std::string::npos)
+        << line;
+    const auto start = line.find("kept in '") + 9;
+    const auto session = pathFromUtf8(line.substr(start, line.find('\'', start) - start));
+    const auto files = drawn();
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& file) { return file.find("veltrona-session-") != std::string::npos; }),
+              3);
+    EXPECT_FALSE(fs::is_empty(session));
+    plugin.onUnload();
+    EXPECT_FALSE(fs::exists(session));
+}
+
+#if !defined(_WIN32)
+// The system's temporary folder for this test, as the environment names it.
+class TemporaryFolderAt {
+public:
+    explicit TemporaryFolderAt(const fs::path& folder) {
+        if (const char* was = std::getenv("TMPDIR")) previous = was;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderAt() {
+        if (previous) {
+            setenv("TMPDIR", previous->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+    std::optional<std::string> previous;
+};
+
+// A name that could not be set anywhere (a full disk; here a file where the cache folder goes,
+// and the temporary folder a file too) is told at the next frame, once, and set when the
+// scoreboard next opens with room again.
 TEST_F(TextNames, AFailedNameIsToldAtOnceAndTriedAgainAtTheNextOpening) {
     const auto cache = world.dataFolder / "veltrona" / "cache";
     std::ofstream(cache, std::ios::binary) << "in the way";
+    const TemporaryFolderAt temporary(cache);
     openWithText();
     plugin.waitForTextWork();
     frame();
@@ -284,6 +337,7 @@ TEST_F(TextNames, AFailedNameIsToldAtOnceAndTriedAgainAtTheNextOpening) {
     EXPECT_EQ(nameImagesDrawn(), 3u);
     EXPECT_TRUE(logLines().empty());
 }
+#endif
 
 // --- Glyph files, and text where they cannot draw a name -------------------------------------
 
@@ -437,6 +491,23 @@ TEST_F(TextNames, TheChoicesLastIntoTheNextLoad) {
     EXPECT_TRUE(next.textMode().settingNames());
     EXPECT_EQ(logLines().front(), "Veltrona: on, fixed layout, names set as text");
     next.onUnload();
+}
+
+// Choices that cannot be saved (a read-only folder; here a folder where the file goes) still
+// hold for the load, and the player hears once why and what keeps them.
+TEST_F(TextNames, ChoicesThatCannotBeSavedAreToldOnce) {
+    fs::remove(settingsFile(world.dataFolder));
+    fs::create_directories(settingsFile(world.dataFolder));
+    plugin.onLoad();
+    world.calls.clear();
+    world.runCommand("Veltrona fixed text");
+    world.runCommand("Veltrona scaled glyphs");
+    EXPECT_EQ(plugin.overlay().layoutChoice, layout::Choice::scaled);
+    auto lines = logLines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with(veltrona::kLogChoicesNotSaved); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines.front().ends_with(displayText(world.dataFolder / "veltrona") + "\" writable to keep them"))
+        << lines.front();
 }
 
 TEST_F(TextNames, ADamagedChoicesFileMeansTheDefaultsAndIsReplacedAtTheNextChange) {

@@ -12,6 +12,10 @@
 
 #include "scratch_folder.h"
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,12 +132,42 @@ TEST_F(SettingsFolder, AMissingFileGivesTheDefaults) {
     EXPECT_EQ(read.problem, "");
 }
 
-TEST_F(SettingsFolder, AFolderInItsPlaceIsDamaged) {
-    fs::create_directory(file);
+// Whatever stands in the file's place is looked at on the open file, and never waited on: a
+// named pipe would hold the game thread at load for ever.
+struct InPlaceCase {
+    const char* label;
+    void (*make)(const fs::path& file);
+    const char* problem;
+};
+
+class InItsPlace : public SettingsFolder, public testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(InItsPlace, IsDamagedWithoutWaiting) {
+    GetParam().make(file);
     const auto read = readSettings(file);
     EXPECT_EQ(read.state, SettingsState::damaged);
-    EXPECT_EQ(read.problem, "not a regular file");
+    EXPECT_TRUE(read.settings == kDefaults);
+    EXPECT_EQ(read.problem, GetParam().problem);
 }
+
+#if !defined(_WIN32)
+void linkToChoices(const fs::path& file) {
+    std::ofstream(file.parent_path() / "elsewhere.txt") << "names=text\n";
+    fs::create_symlink(file.parent_path() / "elsewhere.txt", file);
+}
+#endif
+
+const InPlaceCase kInPlaceCases[] = {
+    {"folder", [](const fs::path& file) { fs::create_directory(file); }, "a folder, not a regular file"},
+#if !defined(_WIN32)
+    // Written files never go through a link, and read ones do not either. Wine makes no links.
+    {"link", linkToChoices, "a symbolic link, which is not followed"},
+    {"named_pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); }, "a named pipe, not a regular file"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, InItsPlace, testing::ValuesIn(kInPlaceCases),
+                         [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsFolder, AFileAtTheLimitIsRead) {
     const std::string choice = "names=text\n";
@@ -178,17 +212,29 @@ TEST_P(FailedWrite, NamesTheFileAndLeavesNothing) {
     EXPECT_EQ(everything(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, FailedWrite,
-                         testing::Values(FailedWriteCase{"target_is_a_folder",
-                                                         [](const fs::path& data) {
-                                                             fs::create_directories(data / "settings.txt");
-                                                             return data / "settings.txt";
-                                                         }},
-                                         FailedWriteCase{"parent_is_a_file",
-                                                         [](const fs::path& data) {
-                                                             std::ofstream(data / "veltrona") << "x";
-                                                             return data / "veltrona" / "settings.txt";
-                                                         }}),
+const FailedWriteCase kFailedWrites[] = {
+    {"target_is_a_folder",
+     [](const fs::path& data) {
+         fs::create_directories(data / "settings.txt");
+         return data / "settings.txt";
+     }},
+    {"parent_is_a_file",
+     [](const fs::path& data) {
+         std::ofstream(data / "veltrona") << "x";
+         return data / "veltrona" / "settings.txt";
+     }},
+#if !defined(_WIN32)
+    // Veltrona's folder linked elsewhere: written through no more than the cache is.
+    {"own_folder_is_a_link",
+     [](const fs::path& data) {
+         fs::create_directories(data / "elsewhere");
+         fs::create_directory_symlink(data / "elsewhere", data / "veltrona");
+         return data / "veltrona" / "settings.txt";
+     }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, FailedWrite, testing::ValuesIn(kFailedWrites),
                          [](const testing::TestParamInfo<FailedWriteCase>& info) {
                              return std::string(info.param.label);
                          });

@@ -43,6 +43,8 @@ bool isKnownLog(const json& text) {
            line.starts_with("Veltrona: no font to set names with in \"") ||
            line.starts_with("Veltrona: none of the fonts in veltrona/fonts.txt could be opened") ||
            line.starts_with("Veltrona: a name could not be set as text (") ||
+           (line.starts_with("Veltrona: names cannot be kept in the cache folder ") &&
+            line.ends_with(", emptied at unload; make the folder writable to keep them between sessions")) ||
            line == "Veltrona: more names miss glyph images this match; veltrona-glyphs check lists them";
 }
 

@@ -96,6 +96,8 @@ TEST_P(InkPastTheRow, IsKeptAndPlaced) {
     EXPECT_GT(ink.top, -reach);
     EXPECT_LT(ink.bottom, kHeight + reach);
     EXPECT_GT(ink.left, -reach);
+    // The bounds a cached image is held to are those the engine keeps: its own are never refused.
+    EXPECT_TRUE(nameImageBounds(kRoom).holds(set.image.width, set.image.height, set.offsetX(), set.offsetY()));
     switch (c.reach) {
         case Reach::within:
             EXPECT_GE(ink.top, 0);
@@ -136,6 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 // Capitals and kanji sit on the row's centre, as the glyph files' rows are read.
+// Names as long and as tall as they come: the cut and the reach keep them within the bounds a
+// cached image is checked against.
+TEST(NameImage, TheLargestNamesStayWithinTheBounds) {
+    for (const std::string& name : {std::string(200, 'W'), std::string(60, 'M') + "\u0E4D\u0E48\u0E4D\u0E48",
+                                   "e" + [] {
+                                       std::string marks;
+                                       for (int i = 0; i < 300; ++i) marks += "\u0301";
+                                       return marks;
+                                   }()}) {
+        for (const NameRoom room : {kRoom, NameRoom{kHeight, layout::emInRow(kHeight), 300}}) {
+            const auto set = setName(sharedChain(), name, room, CutMark::ellipsis);
+            EXPECT_TRUE(
+                nameImageBounds(room).holds(set.image.width, set.image.height, set.offsetX(), set.offsetY()))
+                << set.image.width << " x " << set.image.height << " at " << set.offsetX() << ", " << set.offsetY();
+        }
+    }
+}
+
 TEST(NameImage, CapitalsAndKanjiAreCentredOnTheRow) {
     for (const char* name : {"H", "\u6F22"}) {
         const auto ink = inkInRow(setName(sharedChain(), name, kRoom));

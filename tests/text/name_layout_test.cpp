@@ -256,6 +256,12 @@ struct EllipsisCase {
 
 class CutWithEllipsis : public testing::TestWithParam<EllipsisCase> {};
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 TEST_P(CutWithEllipsis, EndsWithTheEllipsisWithinTheBound) {
     const auto& c = GetParam();
     auto& fonts = sharedChain();
@@ -276,7 +282,11 @@ INSTANTIATE_TEST_SUITE_P(Names, CutWithEllipsis,
                                          EllipsisCase{"arabic",
                                                       "عبد الرحمن "
                                                       "المهيب الكبير",
-                                                      false}));
+                                                      false},
+                                         // One cluster past every bound: as much of it as fits.
+                                         EllipsisCase{"one_huge_cluster", "e" + repeated("\u0301", 10000), true},
+                                         EllipsisCase{"fifty_men_joined",
+                                                      repeated("\U0001F468\u200D", 49) + "\U0001F468", true}));
 
 // The ellipsis follows the last letter kept, never a space, and is the low one of a font made
 // for Latin text, not Noto Sans CJK's centred one, whatever the name's script.

@@ -13,9 +13,14 @@
 #include <vector>
 
 #include "debian_fonts.h"
+#include "name_image.h"
 #include "name_layout.h"
 #include "scratch_folder.h"
 #include "text_error.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -50,6 +55,63 @@ INSTANTIATE_TEST_SUITE_P(Fonts, RefusedChain,
                          });
 
 TEST(TextFonts, AnEmptyChainIsRefused) { EXPECT_THROW(TextFonts({}), TextError); }
+
+// A font file changed on disk while names are set with it (an update, an antivirus, a cloud
+// sync): the chain read it whole, so the names set after are those set before, where a mapped
+// font emptied under FreeType took the process down with SIGBUS.
+struct ChangedFontCase {
+    const char* label;
+    void (*change)(const std::filesystem::path& font);
+};
+
+class FontChangedOnDisk : public testing::TestWithParam<ChangedFontCase> {};
+
+TEST_P(FontChangedOnDisk, SetsNamesAsBefore) {
+    const ScratchFolder folder;
+    const auto font = folder.path() / "my.ttf";
+    std::filesystem::copy_file(kDejaVuSans, font);
+    TextFonts fonts({{font, 0}});
+    // Every glyph is shaped and drawn only after the change, from every part of the file.
+    const std::string name = "Zo\u00EB \u0416\u03A9 \u2603 The quick brown fox";
+    const NameRoom room{57, 40, 2000};
+    GetParam().change(font);
+    const auto after = setName(fonts, name, room);
+    TextFonts unchanged({{kDejaVuSans, 0}});
+    const auto before = setName(unchanged, name, room);
+    EXPECT_EQ(after.image.width, before.image.width);
+    EXPECT_EQ(after.image.height, before.image.height);
+    EXPECT_TRUE(after.image.rgba == before.image.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FontChangedOnDisk,
+    testing::Values(
+        ChangedFontCase{"truncated", [](const std::filesystem::path& font) { std::filesystem::resize_file(font, 0); }},
+        ChangedFontCase{"overwritten_in_place",
+                        [](const std::filesystem::path& font) {
+                            // Written through the same file, as an updater that does not replace it would.
+                            std::ifstream other(kNotoSansCjk, std::ios::binary);
+                            std::fstream out(font, std::ios::binary | std::ios::in | std::ios::out);
+                            out << other.rdbuf();
+                        }},
+        ChangedFontCase{"removed", [](const std::filesystem::path& font) { std::filesystem::remove(font); }}),
+    [](const testing::TestParamInfo<ChangedFontCase>& info) { return std::string(info.param.label); });
+
+#if !defined(_WIN32)
+// Opened at the worker's start, a font swapped for a named pipe is refused at once rather than
+// waited on for ever, which held unload with it.
+TEST(TextFonts, ANamedPipeForAFontIsRefusedAtOnce) {
+    const ScratchFolder folder;
+    const auto font = folder.path() / "my.ttf";
+    ASSERT_EQ(::mkfifo(font.c_str(), 0600), 0);
+    try {
+        TextFonts fonts({{font, 0}});
+        ADD_FAILURE() << "opened " << font;
+    } catch (const TextError& e) {
+        EXPECT_NE(std::string(e.what()).find("a named pipe, not a regular file"), std::string::npos) << e.what();
+    }
+}
+#endif
 
 // A face number the file does not have is refused, naming the faces it has: FreeType would
 // read 65536 as face 0 and open it without a word.

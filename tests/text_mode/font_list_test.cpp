@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -131,7 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Relative to the list's folder, so that 500 lines stay within the list's 64 KiB
         // however deep the test's folder lies.
         PlayerListCase{"the_same_font_500_times",
-                       [](const std::string&) { return repeated(std::string("../") + kLocalFontName, 500); }, 1, {}}),
+                       [](const std::string&) { return repeated(std::string("../") + kLocalFontName, 500); }, 1, {}},
+        // The system would read the path only up to the NUL, naming another file.
+        PlayerListCase{"nul_byte",
+                       [](const std::string& font) { return font + std::string("\0/etc/passwd\n", 13); }, 1,
+                       {"fonts.txt line 1: a NUL byte ends the line there; what follows it is left out"}},
+        // FreeType would read the low 16 bits as the face and open another one.
+        PlayerListCase{"face_past_the_last",
+                       [](const std::string&) { return std::string("x.ttc|65536\ny.ttc|4294967296\n"); }, 0,
+                       {"fonts.txt line 1: \"x.ttc|65536\" names a face past 65535, the last a font file can have",
+                        "fonts.txt line 2: \"y.ttc|4294967296\" names a face past 65535, the last a font file can "
+                        "have"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A line naming a family rather than a file is looked up among the installed fonts; a path
@@ -151,6 +162,23 @@ TEST_F(FontListFolder, AFamilyNameIsLookedUpAmongTheInstalledFonts) {
                                  "fonts.txt line 3: \"missing.ttf\" not found",
                                  "fonts.txt line 4: \"sub/Some Family\" not found",
                              }));
+}
+
+// Unload waits for the worker: a list of thousands of family names is read no further once
+// asked to stop.
+TEST_F(FontListFolder, StopsBetweenLinesWhenAsked) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "Family " + std::to_string(i) + "\n";
+    writeList(text);
+    std::atomic<bool> stop{false};
+    int asked = 0;
+    const auto lookup = [&](std::string_view) -> std::optional<FontSource> {
+        if (++asked == 3) stop = true;
+        return std::nullopt;
+    };
+    const auto list = chosenFonts(data.path(), lookup, &stop);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(list.problems.size(), 3u);
 }
 
 TEST_F(FontListFolder, FontsPastTheBoundAreLeftOutWithOneLine) {
@@ -177,7 +205,7 @@ TEST_F(FontListFolder, AListThatIsNoFileGivesNone) {
     const auto list = chosenFonts(data.path());
     EXPECT_TRUE(list.fromFile);
     EXPECT_TRUE(list.fonts.empty());
-    EXPECT_EQ(list.problems, std::vector<std::string>{"fonts.txt: not a regular file"});
+    EXPECT_EQ(list.problems, std::vector<std::string>{"fonts.txt: a folder, not a regular file"});
 }
 
 TEST_F(FontListFolder, WithoutAListTheDefaultChainsInstalledFonts) {

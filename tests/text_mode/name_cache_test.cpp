@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +24,10 @@
 #include "png_reader.h"
 #include "scratch_folder.h"
 #include "text_fonts.h"
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -232,6 +237,9 @@ TEST_F(CacheFolder, AMissingFolderIsEmpty) {
     EXPECT_EQ(usage.bytes, 0u);
 }
 
+// A row 57 high, names at most 900 wide, an em of 40: ink reaches 20 past them.
+const NameImageBounds kBounds = nameImageBounds({57, 40, 900});
+
 pngfile::RgbaImage smallImage() {
     pngfile::RgbaImage image{3, 2, std::vector<std::uint8_t>(3 * 2 * 4)};
     for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<std::uint8_t>(i * 10);
@@ -244,10 +252,10 @@ TEST_F(CacheFolder, AFileUsedOutlivesNewerOnes) {
     fs::last_write_time(folder() / kOldest, now - minutes(40));
     put(kOlder, 10, minutes(30));
     put(kNewer, 10, minutes(20));
-    EXPECT_TRUE(useCachedImage(folder() / kOldest));
+    EXPECT_TRUE(useCachedImage(folder() / kOldest, kBounds).offset);
     pruneCache(folder(), {2, 1000});
     EXPECT_EQ(names(), (std::set<std::string>{kOldest, kNewer}));
-    EXPECT_FALSE(useCachedImage(folder() / kNewest));
+    EXPECT_FALSE(useCachedImage(folder() / kNewest, kBounds).offset);
 }
 
 TEST_F(CacheFolder, StoresAnImageThatReadsBackWithItsOffset) {
@@ -260,7 +268,7 @@ TEST_F(CacheFolder, StoresAnImageThatReadsBackWithItsOffset) {
     ASSERT_TRUE(read.image) << read.error;
     EXPECT_EQ(read.image->width, 3);
     EXPECT_EQ(read.image->rgba, image.rgba);
-    EXPECT_EQ(useCachedImage(folder() / kOldest), offset);
+    EXPECT_EQ(useCachedImage(folder() / kOldest, kBounds).offset, offset);
 }
 
 // A file emptied or cut short (a power cut after the rename) is not an image: it goes, and
@@ -271,7 +279,7 @@ TEST_F(CacheFolder, ADamagedFileIsNotUsedAndGoes) {
     for (const std::uintmax_t size : {std::uintmax_t{0}, std::uintmax_t{20}, whole - 1}) {
         storeNameImage(writer, folder(), kOldest, smallImage(), {});
         fs::resize_file(folder() / kOldest, size);
-        EXPECT_FALSE(useCachedImage(folder() / kOldest)) << size << " bytes";
+        EXPECT_FALSE(useCachedImage(folder() / kOldest, kBounds).offset) << size << " bytes";
         EXPECT_FALSE(fs::exists(folder() / kOldest)) << size << " bytes";
     }
 }
@@ -351,5 +359,147 @@ INSTANTIATE_TEST_SUITE_P(NameCache, FailedStore,
                          [](const testing::TestParamInfo<FailedStoreCase>& info) {
                              return std::string(info.param.label);
                          });
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// A chunk's data changed as `change` says, its CRC made right again, so that only what the
+// data says is wrong.
+std::string withChunk(std::string png, std::string_view type, void (*change)(std::string& data)) {
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto length = bigEndianAt(png, at);
+        if (png.compare(at + 4, 4, type) == 0) {
+            auto data = png.substr(at + 8, length);
+            change(data);
+            png.replace(at + 8, length, data);
+            putBigEndian(png, at + 8 + length, crc32(std::string_view(png).substr(at + 4, 4 + length)));
+            return png;
+        }
+        at += 12 + length;
+    }
+    ADD_FAILURE() << "no " << type << " chunk";
+    return png;
+}
+
+pngfile::RgbaImage inkedImage(int width, int height) {
+    pngfile::RgbaImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (std::size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<std::uint8_t>(i * 37);
+    return image;
+}
+
+std::string encoded(const pngfile::RgbaImage& image, pngfile::ImageOffset offset) {
+    pngfile::PngWriter writer;
+    const auto bytes = writer.encode(image, offset);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// A file at an image's name that the engine could not have made for the room: a picture
+// the size of the screen, placed over the game, or damaged where only decoding shows it.
+struct ForgedCase {
+    const char* label;
+    std::string (*make)();
+    bool used;
+};
+
+class CachedImageCheck : public CacheFolder, public testing::WithParamInterface<ForgedCase> {};
+
+TEST_P(CachedImageCheck, UsesOnlyWhatTheEngineCouldMake) {
+    fs::create_directories(folder());
+    std::ofstream(folder() / kOldest, std::ios::binary) << GetParam().make();
+    const auto cached = useCachedImage(folder() / kOldest, kBounds);
+    EXPECT_EQ(cached.offset.has_value(), GetParam().used);
+    // What is not used goes, so that the name is set again.
+    EXPECT_EQ(fs::exists(folder() / kOldest), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameCache, CachedImageCheck,
+    testing::Values(
+        ForgedCase{"largest_the_engine_makes",
+                   [] { return encoded(inkedImage(kBounds.maxWidth, kBounds.maxHeight), {-20, -20}); }, true},
+        ForgedCase{"one_wider", [] { return encoded(inkedImage(kBounds.maxWidth + 1, 2), {}); }, false},
+        ForgedCase{"one_higher", [] { return encoded(inkedImage(2, kBounds.maxHeight + 1), {}); }, false},
+        ForgedCase{"offset_past_the_int_range", [] { return encoded(inkedImage(3, 2), {0x7fffffff, 0}); }, false},
+        ForgedCase{"over_the_game", [] { return encoded(inkedImage(3, 2), {-1400, -300}); }, false},
+        ForgedCase{"one_further_up", [] { return encoded(inkedImage(3, 2), {0, -21}); }, false},
+        ForgedCase{"header_says_60000_square",
+                   [] {
+                       return withChunk(encoded(inkedImage(3, 2), {}), "IHDR", [](std::string& data) {
+                           putBigEndian(data, 0, 60000);
+                           putBigEndian(data, 4, 60000);
+                       });
+                   },
+                   false},
+        ForgedCase{"pixels_zeroed",
+                   [] {
+                       return withChunk(encoded(inkedImage(40, 20), {}), "IDAT",
+                                        [](std::string& data) { std::fill(data.begin(), data.end(), '\0'); });
+                   },
+                   false}),
+    [](const testing::TestParamInfo<ForgedCase>& info) { return std::string(info.param.label); });
+
+// Something the cache did not make stands at an image's name: it is left as it is, never read
+// through, and the name cannot be kept there, which the worker tells.
+struct ForeignCase {
+    const char* label;
+    void (*make)(const fs::path& at);
+    const char* cause;
+};
+
+class ForeignAtTheName : public CacheFolder, public testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(ForeignAtTheName, IsRefusedAndLeft) {
+    fs::create_directories(folder());
+    const auto at = folder() / kOldest;
+    GetParam().make(at);
+    const auto type = fs::symlink_status(at).type();
+    try {
+        useCachedImage(at, kBounds);
+        ADD_FAILURE() << "used";
+    } catch (const CacheProblem& problem) {
+        EXPECT_EQ(problem.cause, GetParam().cause);
+        EXPECT_NE(std::string(problem.what()).find(kOldest), std::string::npos) << problem.what();
+    }
+    EXPECT_EQ(fs::symlink_status(at).type(), type);
+}
+
+std::vector<ForeignCase> foreignCases() {
+    std::vector<ForeignCase> cases = {
+        {"folder", [](const fs::path& at) { fs::create_directory(at); },
+         "a name image: a folder, not a regular file; it is left as it is"},
+    };
+#if !defined(_WIN32)
+    cases.push_back({"link_to_a_picture",
+                     [](const fs::path& at) {
+                         std::ofstream(at.string() + ".theirs", std::ios::binary) << encoded(inkedImage(3, 2), {});
+                         fs::create_symlink(at.string() + ".theirs", at);
+                     },
+                     "a name image: a symbolic link, which is not followed; it is left as it is"});
+    cases.push_back({"link_to_dev_zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                     "a name image: a symbolic link, which is not followed; it is left as it is"});
+    cases.push_back({"named_pipe", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); },
+                     "a name image: a named pipe, not a regular file; it is left as it is"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(NameCache, ForeignAtTheName, testing::ValuesIn(foreignCases()),
+                         [](const testing::TestParamInfo<ForeignCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

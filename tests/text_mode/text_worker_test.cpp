@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,10 @@
 #include "debian_fonts.h"
 #include "scratch_folder.h"
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,7 +28,7 @@ namespace fs = std::filesystem;
 // A load of the plugin: a worker on the cache folder, with Noto Sans Arabic as its chain and
 // `systemFont` as all the system offers for what the chain lacks.
 std::unique_ptr<TextWorker> load(const fs::path& cache, std::optional<FontSource> systemFont) {
-    auto open = [systemFont](FontsReport&) {
+    auto open = [systemFont](FontsReport&, const std::atomic<bool>&) {
         auto fonts = std::make_unique<TextFonts>(std::vector<FontSource>{{kNotoSansArabic}});
         fonts->setSystemFonts(
             [systemFont](std::span<const char32_t>, std::vector<std::string>&) { return systemFont; });
@@ -113,5 +118,81 @@ TEST(TextWorkerSystemFonts, AFontThatWillNotOpenIsSaidOnce) {
     EXPECT_EQ(setName(*worker, "\u05D0\u05D1", U"\u05D0\u05D1").state, NameState::ready);
     EXPECT_TRUE(worker->takeFontLines().empty());
 }
+
+// What stands at a name's image file by the next load decides what the host is given: only a
+// file the worker just wrote or looked at on its handle.
+struct AtTheNameCase {
+    const char* label;
+    void (*make)(const fs::path& at);
+    NameState state;
+    const char* cause;  // of the problem told, if any
+};
+
+class AtTheName : public testing::TestWithParam<AtTheNameCase> {};
+
+TEST_P(AtTheName, IsUsedSetAgainOrFailsTheName) {
+    ScratchFolder data;
+    const auto cache = data.path() / "cache";
+    const auto first = setName(*load(cache, std::nullopt), kArabic, kArabicCharacters);
+    ASSERT_EQ(first.state, NameState::ready);
+    fs::remove(first.file);
+    GetParam().make(first.file);
+    const auto type = fs::symlink_status(first.file).type();
+
+    auto worker = load(cache, std::nullopt);
+    const auto again = setName(*worker, kArabic, kArabicCharacters);
+    EXPECT_EQ(again.state, GetParam().state);
+    EXPECT_EQ(worker->takeProblem().cause, GetParam().cause);
+    // What the worker refused is left as it stands.
+    if (again.state == NameState::failed) {
+        EXPECT_EQ(fs::symlink_status(first.file).type(), type);
+    }
+}
+
+std::vector<AtTheNameCase> atTheNameCases() {
+    std::vector<AtTheNameCase> cases = {
+        {"nothing", [](const fs::path&) {}, NameState::ready, ""},
+        // Cut short by a power cut: set again.
+        {"emptied", [](const fs::path& at) { std::ofstream(at, std::ios::binary).flush(); }, NameState::ready, ""},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }, NameState::failed,
+         "a name image: a folder, not a regular file; it is left as it is"},
+    };
+#if !defined(_WIN32)
+    cases.push_back({"named_pipe", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }, NameState::failed,
+                     "a name image: a named pipe, not a regular file; it is left as it is"});
+    cases.push_back({"link_to_dev_zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                     NameState::failed, "a name image: a symbolic link, which is not followed; it is left as it is"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextWorker, AtTheName, testing::ValuesIn(atTheNameCases()),
+                         [](const testing::TestParamInfo<AtTheNameCase>& info) { return std::string(info.param.label); });
+
+#if !defined(_WIN32)
+// The cache folder swapped for a link to another folder after the worker started: nothing is
+// written through the link, and the name the host is handed leads to what the worker wrote.
+TEST(TextWorker, ACacheFolderReplacedByALinkGetsNothingThroughIt) {
+    ScratchFolder data;
+    const auto cache = data.path() / "cache";
+    const auto elsewhere = data.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    auto worker = load(cache, std::nullopt);
+    ASSERT_EQ(setName(*worker, kArabic, kArabicCharacters).state, NameState::ready);
+    fs::rename(cache, data.path() / "moved");
+    fs::create_directory_symlink(elsewhere, cache);
+
+    const auto next = setName(*worker, kHebrew + kArabic, kHebrewCharacters + kArabicCharacters);
+    EXPECT_EQ(next.state, NameState::ready);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_EQ(next.file.parent_path().filename().string().rfind("veltrona-session-", 0), 0u) << next.file;
+    EXPECT_TRUE(fs::is_regular_file(next.file));
+    // The name already cached is not handed over through the link either.
+    const auto again = setName(*worker, kArabic, kArabicCharacters);
+    EXPECT_EQ(again.state, NameState::ready);
+    EXPECT_NE(again.file.parent_path(), cache);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+#endif
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-FT_Error openFace(FT_Library lib, const MappedFile& file, FT_Long index, FT_Face* face) {
+FT_Error openFace(FT_Library lib, const FontBytes& file, FT_Long index, FT_Face* face) {
     return FT_New_Memory_Face(lib, file.data(), static_cast<FT_Long>(file.size()), index, face);
 }
 
@@ -30,7 +30,7 @@ FontFace::FontFace(const FontSource& source) {
         throw ToolError("font " + quoted(source.path) + " is damaged (cut short?): " + *why);
     }
     try {
-        file = std::make_unique<MappedFile>(source.path);
+        file = std::make_unique<FontBytes>(source.path);
     } catch (const TextError& e) {
         throw ToolError(e.what());
     }

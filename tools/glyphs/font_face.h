@@ -10,7 +10,7 @@
 
 #include "code_point.h"
 #include "font_source.h"
-#include "mapped_file.h"
+#include "font_bytes.h"
 
 // A FreeType library with one face of one font. FreeType objects must not be shared
 // between threads, so every thread opens its own.
@@ -37,7 +37,7 @@ public:
     std::string name() const;
 
 private:
-    std::unique_ptr<MappedFile> file;  // FreeType reads the font in place
+    std::unique_ptr<FontBytes> file;  // FreeType reads these bytes in place
     FT_Library lib = nullptr;
     FT_Face ftFace = nullptr;
 };

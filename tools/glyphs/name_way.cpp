@@ -1,6 +1,7 @@
 #include "name_way.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <limits>
 
@@ -18,7 +19,9 @@ TextFonts* openedFonts(CheckFonts& fonts) {
     if (!fonts.tried) {
         fonts.tried = true;
         try {
-            fonts.fonts = fonts.open(fonts.report);
+            // The tool runs to its end: nothing asks it to stop.
+            const std::atomic<bool> never{false};
+            fonts.fonts = fonts.open(fonts.report, never);
         } catch (const std::exception& error) {
             fonts.report.lines.emplace_back(error.what());
         }

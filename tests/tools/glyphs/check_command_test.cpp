@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,7 @@ protected:
 // Fonts as the test gives them, without the machine's: what check says does not depend on
 // what is installed. No chain: no font opens.
 FontsOpener fixedFonts(std::vector<FontSource> chain, int* opened = nullptr) {
-    return [chain, opened](FontsReport&) -> std::unique_ptr<TextFonts> {
+    return [chain, opened](FontsReport&, const std::atomic<bool>&) -> std::unique_ptr<TextFonts> {
         if (opened != nullptr) ++*opened;
         if (chain.empty()) return nullptr;
         return std::make_unique<TextFonts>(chain);

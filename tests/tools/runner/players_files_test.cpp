@@ -217,12 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     names.push_back(image);
                             EXPECT_EQ(names.size(), 2u);
                         }},
-        // A cache folder that is a file: every name fails, told once, and the rows keep
-        // their glyph files.
+        // A cache folder that is a file: names are kept for the session in the system's
+        // temporary folder, which one line names, and nothing is written in the data folder.
         PlayerFilesCase{"cache_folder_is_a_file", "Rex", "",
                         [](const fs::path& data) { writeFile(data / "veltrona" / "cache", "x"); },
                         [](const HostRun& run) {
-                            EXPECT_EQ(loggedCount(run, "a name could not be set as text"), 1u);
+                            EXPECT_EQ(loggedCount(run, "a name could not be set as text"), 0u);
+                            EXPECT_EQ(loggedCount(run, "emptied at unload"), 1u);
+                            EXPECT_TRUE(std::any_of(run.images.begin(), run.images.end(), [](const std::string& image) {
+                                return image.find("veltrona-session-") != std::string::npos;
+                            }));
                             EXPECT_FALSE(drewNameImages(run));
                         }},
         // A cache folder linked to a folder of files named like cache files: refused, told
