@@ -7,3 +7,6 @@ inline constexpr char kDejaVuSansBold[] = "/usr/share/fonts/truetype/dejavu/Deja
 inline constexpr char kNotoSansCjk[] = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 inline constexpr char kNotoSansArabic[] = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
 inline constexpr char kNotoColorEmoji[] = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+inline constexpr char kNotoSans[] = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+// Old Italic letters, which none of the default fonts has.
+inline constexpr char kNotoSansOldItalic[] = "/usr/share/fonts/truetype/noto/NotoSansOldItalic-Regular.ttf";
