@@ -65,8 +65,9 @@ bool isUtf16(std::string_view text) {
     return utf8::startsAsUtf16(text) || (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'));
 }
 
-std::string problem(const std::string& where, std::string_view path, const char* what) {
-    return where + ": \"" + escapeControls(path) + "\" " + what;
+// The path as looked for, so that a player sees which folder a relative one was taken from.
+std::string problem(const std::string& where, const fs::path& path, const char* what) {
+    return where + ": \"" + escapeControls(displayText(path.lexically_normal())) + "\" " + what;
 }
 
 FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
@@ -75,10 +76,12 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
     const auto read = readPlayerText(file, kMaxBytes);
     if (!read.problem.empty()) {
         list.problems.push_back(std::string(kFontListName) + ": " + read.problem);
+        list.refused = true;
         return list;
     }
     if (isUtf16(read.text)) {
         list.problems.push_back(std::string(kFontListName) + kUtf16Refused);
+        list.refused = true;
         return list;
     }
     const auto folder = file.parent_path();
@@ -108,7 +111,7 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family) {
             entry.face = installed->faceIndex;
         } else if (type != fs::file_type::regular) {
             list.problems.push_back(
-                problem(where, text, type == fs::file_type::not_found ? "not found" : "is not a file"));
+                problem(where, path, type == fs::file_type::not_found ? "not found" : "is not a file"));
             continue;
         }
         // A font named twice is opened once.

@@ -13,6 +13,7 @@ std::string_view trimmedBlanks(std::string_view text) {
 
 }  // namespace
 
+// Built with += : GCC 12 misreads "x" + std::string(...) as an overlapping copy.
 std::string escapedQuoteProblem(std::string_view argument) {
     const auto quote = argument.find(kQuote);
     if (quote == std::string_view::npos) return {};
@@ -20,7 +21,20 @@ std::string escapedQuoteProblem(std::string_view argument) {
     if (!after.empty() && kBlanks.find(after.front()) == std::string_view::npos) return {};
     const auto path = argument.substr(0, quote);
     const auto rest = trimmedBlanks(after);
-    std::string text = "\"" + std::string(path) + "\\\" ";
-    text += rest.empty() ? "ends in a quote" : "took in the arguments after it (" + std::string(rest) + ")";
-    return text + ": " + kEscapedQuoteAdvice + " (write \"" + std::string(path) + "\")";
+    std::string text = "\"";
+    text += path;
+    text += "\\\" ";
+    if (rest.empty()) {
+        text += "ends in a quote";
+    } else {
+        text += "took in the arguments after it (";
+        text += rest;
+        text += ")";
+    }
+    text += ": ";
+    text += kEscapedQuoteAdvice;
+    text += " (write \"";
+    text += path;
+    text += "\")";
+    return text;
 }
