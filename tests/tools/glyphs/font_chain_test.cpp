@@ -183,7 +183,7 @@ TEST_F(WindowsWithoutTheChain, TheFontsInTheFontsFolderDrawAndAreNamed) {
     for (const CodePoint cp :
          {CodePoint{'A'}, CodePoint{'l'}, CodePoint{'i'}, CodePoint{0x10300}, CodePoint{0x10301}})
         EXPECT_TRUE(std::filesystem::is_regular_file(glyphFolder(data.path()) / (glyphJobStem(cp) + ".png")))
-            << cp;
+            << glyphJobStem(cp);
     EXPECT_NE(err.str().find("drawing with the system's font '" +
                              (fonts() / "NotoSans-Regular.ttf").string() + "'"),
               std::string::npos)
