@@ -49,7 +49,8 @@ TEST(DefaultFonts, PresentOnesInTheChainsOrderAndTheOthersNamed) {
 
 // On Windows the default chain is read from %WINDIR%\Fonts. There the suite gets a Windows
 // folder whose fonts are Debian's under Windows names, in the Debian chain's order (a CJK
-// font first, then a Latin one, then colour emoji), so that both systems expect the same.
+// font first, then Noto Sans and DejaVu Sans, then colour emoji), so that both systems expect
+// the same.
 class FontChainFolder : public testing::Test {
 protected:
 #if defined(_WIN32)
@@ -58,6 +59,7 @@ protected:
         const auto fonts = windows->path() / "Fonts";
         std::filesystem::create_directories(fonts);
         std::filesystem::copy_file(kNotoSansCjk, fonts / "YuGothR.ttc");
+        std::filesystem::copy_file(kNotoSans, fonts / "malgun.ttf");
         std::filesystem::copy_file(kDejaVuSans, fonts / "seguisym.ttf");
         std::filesystem::copy_file(kNotoColorEmoji, fonts / "seguiemj.ttf");
         _wputenv_s(L"WINDIR", windows->path().c_str());
