@@ -13,11 +13,13 @@
 #include "default_fonts.h"
 #include "default_set.h"
 #include "escaped_quote.h"
+#include "install_command.h"
 #include "more_fonts.h"
 #include "path_text.h"
 #include "player_commands.h"
 #include "png_error.h"
 #include "printable.h"
+#include "program_folder.h"
 #include "system_fallbacks.h"
 #include "system_fonts.h"
 #include "text_command.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr char kProgram[] = "veltrona-glyphs";
 constexpr unsigned kMaxThreads = 64;
+// The package's data folder, beside the program: Veltrona\data\assets\png.
+constexpr char kPackageDataFolder[] = "data";
 
 std::string setList() {
     std::string text = "Character sets:\n";
@@ -129,6 +133,11 @@ struct TextArguments {
     int size = kDefaultTextSize;
 };
 
+struct InstallArguments {
+    std::string dataFolder;
+    std::string from;
+};
+
 struct CheckArguments {
     std::string dataFolder;
     std::string namesFile;
@@ -205,6 +214,21 @@ void addCheck(CLI::App& app, CheckArguments& args) {
         ->add_option("--at-least", args.atLeast,
                      "Succeed when at least PERCENT % of the names are drawn whole, even with files missing")
         ->check(CLI::Range(0.0, 100.0));
+}
+
+void addInstall(CLI::App& app, InstallArguments& args) {
+    auto* install = app.add_subcommand(
+        "install",
+        "Put the package's glyph set in place: write every image of its data folder into DATA/assets/png, "
+        "the same files a copy gives, replacing those there; images of other characters stay.");
+    install->add_option("-d,--data", args.dataFolder, "The host's data folder")
+        ->required()
+        ->check(existingFolder());
+    install
+        ->add_option("--from", args.from,
+                     "The unpacked package's data folder, whose assets/png is written (default: the data "
+                     "folder beside this program)")
+        ->check(existingFolder());
 }
 
 // Without --font, the system's default chain: its first font present draws, and the others
@@ -357,9 +381,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.require_subcommand(1);
     BuildArguments buildArgs;
     CheckArguments checkArgs;
+    InstallArguments installArgs;
     TextArguments textArgs;
     auto* build = addBuild(app, buildArgs);
     addCheck(app, checkArgs);
+    addInstall(app, installArgs);
     auto* text = addText(app, textArgs);
     // Started without a command, as a double-click starts it: what a player can type.
     if (argc <= 1) {
@@ -384,6 +410,17 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             err << kProgram << " check: " << e.what() << "\n";
             return kExitUsage;
         }
+    }
+
+    if (app.got_subcommand("install")) {
+        return reportingFailures("install", err, [&] {
+            InstallOptions options;
+            options.dataFolder = pathFromUtf8(installArgs.dataFolder);
+            options.from = installArgs.from.empty() ? programFolder() / kPackageDataFolder
+                                                    : pathFromUtf8(installArgs.from);
+            options.progressBar = progressBar;
+            printInstallSummary(installGlyphSet(options, err), out);
+        });
     }
 
     if (app.got_subcommand("text")) {
