@@ -10,6 +10,9 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include <system_error>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,6 +51,21 @@ bool flushToDisk(const fs::path& path) {
     return flushed;
 }
 
+// The temporary file renamed over the target. On Windows one MoveFileExW: the standard
+// library's rename first looks at both paths, and each look costs much where a folder holds
+// tens of thousands of files under Wine.
+void renameOver(const fs::path& from, const fs::path& to, std::error_code& error) {
+#if defined(_WIN32)
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        error.clear();
+        return;
+    }
+    error.assign(static_cast<int>(GetLastError()), std::system_category());
+#else
+    fs::rename(from, to, error);
+#endif
+}
+
 // Anything at all: a link, a folder or someone else's file is kept as much as a file made
 // alike.
 bool taken(const fs::path& path) {
@@ -83,7 +101,7 @@ fs::path temporaryBeside(const fs::path& path) {
 std::uintmax_t writeWhole(const fs::path& path, std::span<const unsigned char> bytes, WholeWrite how) {
     const bool keep = how.whenTaken == WhenTaken::keep;
     if (keep && taken(path)) return 0;
-    if (!keep) {
+    if (!keep && !how.pathListed) {
         if (auto kind = unreplaceableKind(path)) throw OutputRefused(refusalMessage(path, *kind));
     }
     const auto temporary = temporaryBeside(path);
@@ -108,7 +126,7 @@ std::uintmax_t writeWhole(const fs::path& path, std::span<const unsigned char> b
     // When keeping, another process may write the same path between that look and this
     // rename, and its file is then replaced by one made alike: harmless, where a rename that
     // never replaces is not to be had on every platform.
-    fs::rename(temporary, path, error);
+    renameOver(temporary, path, error);
     if (error) {
         const auto why = error.message();
         fs::remove(temporary, error);

@@ -38,6 +38,10 @@ struct WholeWrite {
     // the new one, never an empty one: for files read back later, not for thousands made at
     // once.
     bool flush = false;
+    // With replace: the caller has listed the folder and found at the path nothing, or a
+    // regular file, so the look before writing is left out. For thousands of files written
+    // into one folder, where each look costs much under Wine.
+    bool pathListed = false;
 };
 
 // The temporary file a write to `path` goes through: hidden, beside it, as

@@ -46,7 +46,7 @@ private:
     void choose(const Settings& chosen);
     NameSize nameSize();
     void tellTextNews(const TextNews& news);
-    std::string noFontLine(bool fromList) const;
+    std::string noFontLine(bool fromList, const std::string& listRefusal) const;
     std::filesystem::path dataFolder();
     GlyphFolderState glyphSetState() noexcept;
     void switchOn();

@@ -71,6 +71,12 @@ inline constexpr char kLogNoSystemFontBefore[] = "Veltrona: no font to set names
 inline constexpr char kLogNoSystemFontAfter[] =
     "\" or the user's fonts; list fonts in veltrona/fonts.txt. Names stay drawn from glyph files, and the choice "
     "of names set as text stays saved";
+// A list not read at all gets one line: why, then where the names stay, as the lines above end.
+// Veltrona: fonts.txt is saved as UTF-16 ... (Notepad: Save as, Encoding: UTF-8); names stay drawn from ...
+inline constexpr char kLogListRefusedText[] =
+    "; names stay drawn from glyph files, and the choice of names set as text stays saved";
+inline constexpr char kLogListRefusedGlyphs[] = "; every name is drawn from glyph files";
+inline constexpr char kLogListRefusedNoGlyphs[] = "; with no glyph files either, names are not drawn";
 // With glyph files chosen, where only the names they cannot draw right were to be set as text.
 inline constexpr char kLogNoListedFontGlyphs[] =
     "Veltrona: none of the fonts in veltrona/fonts.txt could be opened; every name is drawn from glyph files";

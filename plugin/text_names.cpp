@@ -15,8 +15,13 @@ NameSize Veltrona::nameSize() {
 }
 
 // Where names stay once no font opened: on glyph files, or, without a set, nowhere.
-std::string Veltrona::noFontLine(bool fromList) const {
+std::string Veltrona::noFontLine(bool fromList, const std::string& listRefusal) const {
     const bool textChosen = text_.choice() == NamesChoice::text;
+    if (fromList && !listRefusal.empty()) {
+        std::string line = veltrona::kLogPrefix + escapeControls(listRefusal);
+        if (glyphSetMissing_) return line + veltrona::kLogListRefusedNoGlyphs;
+        return line + (textChosen ? veltrona::kLogListRefusedText : veltrona::kLogListRefusedGlyphs);
+    }
     if (fromList) {
         if (glyphSetMissing_) return veltrona::kLogNoListedFontNoGlyphs;
         return textChosen ? veltrona::kLogNoListedFont : veltrona::kLogNoListedFontGlyphs;
@@ -45,7 +50,8 @@ void Veltrona::tellTextNews(const TextNews& news) {
         cvarManager->log(veltrona::kLogMoreFontLinesBefore + std::to_string(lines.size() - shown) +
                          veltrona::kLogMoreFontLinesAfter);
     }
-    if (news.noFont) cvarManager->log(noFontLine(*news.noFont == TextWorker::FontsState::noListedFont));
+    if (news.noFont)
+        cvarManager->log(noFontLine(*news.noFont == TextWorker::FontsState::noListedFont, news.listRefusal));
     if (!news.untold.empty()) logMissingGlyphs(news.untold);
 }
 

@@ -75,8 +75,9 @@ bool isUtf16(std::string_view text) {
     return utf8::startsAsUtf16(text) || (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'));
 }
 
-std::string problem(const std::string& where, std::string_view path, const char* what) {
-    return where + ": \"" + escapeControls(path) + "\" " + what;
+// The path as looked for, so that a player sees which folder a relative one was taken from.
+std::string problem(const std::string& where, const fs::path& path, const char* what) {
+    return where + ": \"" + escapeControls(displayText(path.lexically_normal())) + "\" " + what;
 }
 
 bool stopped(const std::atomic<bool>* stop) { return stop != nullptr && stop->load(std::memory_order_relaxed); }
@@ -87,6 +88,7 @@ FontList listedFonts(const fs::path& file, const FamilyLookup& family, const std
         FontList list;
         list.fromFile = true;
         list.problems.push_back(std::string(kFontListName) + ": " + read.problem);
+        list.refused = true;
         return list;
     }
     return fontListFromText(read.text, file.parent_path(), family, stop);
@@ -100,6 +102,7 @@ FontList fontListFromText(std::string_view text, const fs::path& folder, const F
     list.fromFile = true;
     if (isUtf16(text)) {
         list.problems.push_back(std::string(kFontListName) + kUtf16Refused);
+        list.refused = true;
         return list;
     }
     PlayerLines lines(text);
@@ -140,7 +143,7 @@ FontList fontListFromText(std::string_view text, const fs::path& folder, const F
             entry.face = installed->faceIndex;
         } else if (type != fs::file_type::regular) {
             list.problems.push_back(
-                problem(where, text, type == fs::file_type::not_found ? "not found" : "is not a file"));
+                problem(where, path, type == fs::file_type::not_found ? "not found" : "is not a file"));
             continue;
         }
         // A font named twice is opened once.

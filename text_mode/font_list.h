@@ -45,7 +45,11 @@ struct ListedFont {
 struct FontList {
     std::vector<ListedFont> fonts;  // in fallback order, main font first
     bool fromFile = false;          // the data folder's list, else the default chain
-    // What of the list cannot be used, a line each: `fonts.txt line 3: "x.ttf" not found`.
+    // The list was not read at all (it cannot be read, or is UTF-16): `problems` holds why,
+    // in one line.
+    bool refused = false;
+    // What of the list cannot be used, a line each, naming the full path looked at:
+    // `fonts.txt line 3: "C:\Tessarin\data\veltrona\x.ttf" not found`.
     std::vector<std::string> problems;
 };
 

@@ -67,6 +67,7 @@ std::unique_ptr<TextFonts> openNameFonts(const std::filesystem::path& dataFolder
     auto list = chosenFonts(
         dataFolder, [&system](std::string_view family) { return system->fontOfFamily(family); }, stop);
     report.fromList = list.fromFile;
+    report.listRefused = list.refused;
     report.lines = std::move(list.problems);
     passOn(system->takeProblems(), report.lines);
     auto fonts = openChain(list.fonts, report.lines, stop);

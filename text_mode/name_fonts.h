@@ -15,6 +15,8 @@
 struct FontsReport {
     std::vector<std::string> lines;
     bool fromList = false;
+    // The list was not read at all: its one line in `lines` says why.
+    bool listRefused = false;
 };
 
 // Makes the fonts names are set as text with, and says what the player should hear of them.

@@ -44,6 +44,7 @@ TextNews TextMode::frame(Roster& roster, NameSize size) {
     if (!names_.fontsOutcomeTold && state != TextWorker::FontsState::opening &&
         state != TextWorker::FontsState::ready) {
         news.noFont = state;
+        news.listRefusal = names_.worker->listRefusal();
         names_.fontsOutcomeTold = true;
     }
     news.untold = std::exchange(names_.untold, {});

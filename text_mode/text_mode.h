@@ -16,6 +16,8 @@ struct TextNews {
     std::vector<std::string> fontLines;
     // The worker found no font to set names with (noListedFont or noFont): once a load.
     std::optional<TextWorker::FontsState> noFont;
+    // With noListedFont: why the list was not read at all, to be told on that line.
+    std::string listRefusal;
     // Why a name could not be set as text: each reason once a match.
     std::string problem;
     // Names whose image (or glyph files) left characters undrawn.

@@ -148,6 +148,10 @@ void TextWorker::openFonts() {
     } catch (const std::exception& error) {
         report.lines.emplace_back(error.what());
     }
+    if (!fonts_ && report.listRefused && !report.lines.empty()) {
+        listRefusal_ = std::move(report.lines.front());
+        report.lines.erase(report.lines.begin());
+    }
     {
         std::lock_guard lock(mutex_);
         fontLines_ = std::move(report.lines);

@@ -46,6 +46,11 @@ public:
 
     FontsState fontsState() const { return fontsState_.load(std::memory_order_acquire); }
 
+    // With noListedFont for a list that was not read at all (UTF-16, unreadable), why: told
+    // as one line with where the names stay, rather than among the font lines. Empty
+    // otherwise, and until fontsState() is past opening.
+    const std::string& listRefusal() const { return listRefusal_; }
+
     // The lines for the player that opening the fonts left, and those that the system's fonts
     // left as names were set, each once. A frame asks, so it never waits: nothing also while
     // the worker holds its lock.
@@ -106,6 +111,8 @@ private:
     std::vector<std::string> fontLines_;
     std::atomic<bool> fontLinesWaiting_{false};
     std::atomic<FontsState> fontsState_{FontsState::opening};
+    // Written before fontsState_ leaves opening, and never after.
+    std::string listRefusal_;
     // Set with problem_, so that a frame looks without taking the lock.
     std::atomic<bool> problemWaiting_{false};
     std::thread thread_;

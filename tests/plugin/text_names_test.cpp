@@ -206,12 +206,32 @@ TEST_F(TextNames, WithoutFontsTheNamesStayDrawnFromGlyphFiles) {
     const auto lines = logLines();
     const auto told = std::find(lines.begin(), lines.end(), std::string(veltrona::kLogNoListedFont));
     ASSERT_NE(told, lines.end());
-    EXPECT_EQ(*std::prev(told), "Veltrona: fonts.txt line 1: \"missing.ttf\" not found");
+    EXPECT_EQ(*std::prev(told),
+              "Veltrona: fonts.txt line 1: \"" +
+                  sim::utf8((world.dataFolder / "veltrona" / "missing.ttf").lexically_normal()) +
+                  "\" not found");
     EXPECT_FALSE(plugin.textMode().settingNames());
     EXPECT_EQ(nameImagesDrawn(), 0u);
     EXPECT_EQ(glyphsDrawn(), 9u);
     frame();
     EXPECT_TRUE(logLines().empty()) << "told once";
+}
+
+// A list that is not read at all (Notepad's UTF-16) is one line: why, then where the names
+// stay; not a second line that no font of it could be opened.
+TEST_F(TextNames, AListThatIsNotReadIsToldInOneLine) {
+    fs::create_directories(world.dataFolder / "veltrona");
+    std::ofstream(world.dataFolder / "veltrona" / "fonts.txt", std::ios::binary)
+        << std::string("\xFF\xFEx\0.\0t\0", 8);
+    openWithText();
+    plugin.waitForTextWork();
+    frame();
+    auto lines = logLines();
+    std::erase_if(lines, [](const std::string& line) { return line.find("fonts.txt") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_TRUE(lines[0].starts_with("Veltrona: fonts.txt is saved as UTF-16")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(veltrona::kLogListRefusedText)) << lines[0];
+    EXPECT_EQ(nameImagesDrawn(), 0u);
 }
 
 // A listed file that is not a font is told with its line, as the list's other problems are;

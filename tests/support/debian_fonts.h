@@ -8,3 +8,5 @@ inline constexpr char kNotoSansCjk[] = "/usr/share/fonts/opentype/noto/NotoSansC
 inline constexpr char kNotoSans[] = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 inline constexpr char kNotoSansArabic[] = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
 inline constexpr char kNotoColorEmoji[] = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// Old Italic letters, which none of the default fonts has.
+inline constexpr char kNotoSansOldItalic[] = "/usr/share/fonts/truetype/noto/NotoSansOldItalic-Regular.ttf";

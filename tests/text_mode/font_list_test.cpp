@@ -49,6 +49,11 @@ protected:
 
     fs::path own() const { return data.path() / "veltrona"; }
 
+    // A line's path as the list's problems name it: in full, from the list's folder.
+    std::string lookedFor(const std::string& line) const {
+        return "\"" + displayText((own() / pathFromUtf8(line)).lexically_normal()) + "\"";
+    }
+
     void writeList(const std::string& text) const {
         EXPECT_EQ(fontListFile(data.path()), own() / "fonts.txt");
         std::ofstream(own() / "fonts.txt", std::ios::binary) << text;
@@ -82,9 +87,9 @@ TEST_F(FontListFolder, GivesTheListedFontsThatExist) {
     EXPECT_TRUE(list.fromFile);
     EXPECT_EQ(fontsOf(list), (std::vector<Font>{{relative, 0}, {absolute, 2}}));
     EXPECT_EQ(list.problems, (std::vector<std::string>{
-                                 "fonts.txt line 6: \"gone.ttf\" not found",
-                                 "fonts.txt line 8: \"mine\" is not a file",
-                                 "fonts.txt line 9: \"" + mine + "|x\" not found",
+                                 "fonts.txt line 6: " + lookedFor("gone.ttf") + " not found",
+                                 "fonts.txt line 8: " + lookedFor("mine") + " is not a file",
+                                 "fonts.txt line 9: " + lookedFor(mine + "|x") + " not found",
                                  "fonts.txt line 10: \"" + elsewhere + "|-1\" not found",
                              }));
 }
@@ -96,6 +101,7 @@ struct PlayerListCase {
     std::string (*text)(const std::string& font);  // given a font's path as UTF-8
     std::size_t fonts;
     std::vector<std::string> problems;
+    bool refused;  // the list as a whole is not read
 
     friend void PrintTo(const PlayerListCase& c, std::ostream* os) { *os << c.label; }
 };
@@ -108,6 +114,7 @@ TEST_P(PlayerLists, GiveWhatServesAndSayWhatDoesNot) {
     const auto list = chosenFonts(data.path());
     EXPECT_EQ(list.fonts.size(), c.fonts);
     EXPECT_EQ(list.problems, c.problems);
+    EXPECT_EQ(list.refused, c.refused);
 }
 
 std::string repeated(const std::string& line, int times) {
@@ -119,30 +126,48 @@ std::string repeated(const std::string& line, int times) {
 INSTANTIATE_TEST_SUITE_P(
     FontList, PlayerLists,
     testing::Values(
-        PlayerListCase{"ansi_line", [](const std::string& font) { return "caf\xE9.ttf\n" + font + "\n"; }, 1,
-                       {"fonts.txt line 1: not UTF-8; save it as UTF-8"}},
-        PlayerListCase{"utf16_with_mark", [](const std::string&) { return std::string("\xFF\xFEx\0.\0t\0", 8); }, 0,
-                       {"fonts.txt is saved as UTF-16 (Notepad's \"Unicode\") and is not read; save it as UTF-8 "
-                        "(Notepad: Save as, Encoding: UTF-8)"}},
-        PlayerListCase{"utf16_without_mark", [](const std::string&) { return std::string("x\0.\0t\0", 6); }, 0,
-                       {"fonts.txt is saved as UTF-16 (Notepad's \"Unicode\") and is not read; save it as UTF-8 "
-                        "(Notepad: Save as, Encoding: UTF-8)"}},
-        PlayerListCase{"quoted", [](const std::string& font) { return "\"" + font + "\"\n \"" + font + "\" |1\n"; },
-                       2, {}},
+        PlayerListCase{"ansi_line",
+                       [](const std::string& font) { return "caf\xE9.ttf\n" + font + "\n"; },
+                       1,
+                       {"fonts.txt line 1: not UTF-8; save it as UTF-8"},
+                       false},
+        PlayerListCase{
+            "utf16_with_mark",
+            [](const std::string&) { return std::string("\xFF\xFEx\0.\0t\0", 8); },
+            0,
+            {"fonts.txt is saved as UTF-16 (Notepad's \"Unicode\") and is not read; save it as UTF-8 "
+             "(Notepad: Save as, Encoding: UTF-8)"},
+            true},
+        PlayerListCase{
+            "utf16_without_mark",
+            [](const std::string&) { return std::string("x\0.\0t\0", 6); },
+            0,
+            {"fonts.txt is saved as UTF-16 (Notepad's \"Unicode\") and is not read; save it as UTF-8 "
+             "(Notepad: Save as, Encoding: UTF-8)"},
+            true},
+        PlayerListCase{"quoted",
+                       [](const std::string& font) { return "\"" + font + "\"\n \"" + font + "\" |1\n"; },
+                       2,
+                       {},
+                       false},
         // Relative to the list's folder, so that 500 lines stay within the list's 64 KiB
         // however deep the test's folder lies.
         PlayerListCase{"the_same_font_500_times",
-                       [](const std::string&) { return repeated(std::string("../") + kLocalFontName, 500); }, 1, {}},
+                       [](const std::string&) { return repeated(std::string("../") + kLocalFontName, 500); },
+                       1,
+                       {},
+                       false},
         // The system would read the path only up to the NUL, naming another file.
         PlayerListCase{"nul_byte",
                        [](const std::string& font) { return font + std::string("\0/etc/passwd\n", 13); }, 1,
-                       {"fonts.txt line 1: a NUL byte ends the line there; what follows it is left out"}},
+                       {"fonts.txt line 1: a NUL byte ends the line there; what follows it is left out"}, false},
         // FreeType would read the low 16 bits as the face and open another one.
         PlayerListCase{"face_past_the_last",
                        [](const std::string&) { return std::string("x.ttc|65536\ny.ttc|4294967296\n"); }, 0,
                        {"fonts.txt line 1: \"x.ttc|65536\" names a face past 65535, the last a font file can have",
                         "fonts.txt line 2: \"y.ttc|4294967296\" names a face past 65535, the last a font file can "
-                        "have"}}),
+                        "have"},
+                       false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A line naming a family rather than a file is looked up among the installed fonts; a path
@@ -159,8 +184,8 @@ TEST_F(FontListFolder, AFamilyNameIsLookedUpAmongTheInstalledFonts) {
     EXPECT_EQ(fontsOf(list), (std::vector<Font>{{kDejaVuSans, 0}}));
     EXPECT_EQ(list.problems, (std::vector<std::string>{
                                  "fonts.txt line 2: no installed font of the family \"No Such Family\"",
-                                 "fonts.txt line 3: \"missing.ttf\" not found",
-                                 "fonts.txt line 4: \"sub/Some Family\" not found",
+                                 "fonts.txt line 3: " + lookedFor("missing.ttf") + " not found",
+                                 "fonts.txt line 4: " + lookedFor("sub/Some Family") + " not found",
                              }));
 }
 
@@ -195,9 +220,11 @@ TEST_F(FontListFolder, AListOfMissingFontsGivesNone) {
     writeList("a.ttf\nb.ttc|1\n");
     const auto list = chosenFonts(data.path());
     EXPECT_TRUE(list.fromFile);
+    EXPECT_FALSE(list.refused);
     EXPECT_TRUE(list.fonts.empty());
-    EXPECT_EQ(list.problems, (std::vector<std::string>{"fonts.txt line 1: \"a.ttf\" not found",
-                                                       "fonts.txt line 2: \"b.ttc\" not found"}));
+    EXPECT_EQ(list.problems,
+              (std::vector<std::string>{"fonts.txt line 1: " + lookedFor("a.ttf") + " not found",
+                                        "fonts.txt line 2: " + lookedFor("b.ttc") + " not found"}));
 }
 
 TEST_F(FontListFolder, AListThatIsNoFileGivesNone) {
@@ -206,6 +233,7 @@ TEST_F(FontListFolder, AListThatIsNoFileGivesNone) {
     EXPECT_TRUE(list.fromFile);
     EXPECT_TRUE(list.fonts.empty());
     EXPECT_EQ(list.problems, std::vector<std::string>{"fonts.txt: a folder, not a regular file"});
+    EXPECT_TRUE(list.refused);
 }
 
 TEST_F(FontListFolder, WithoutAListTheDefaultChainsInstalledFonts) {

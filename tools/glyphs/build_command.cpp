@@ -9,6 +9,7 @@
 #include "glyph_files.h"
 #include "glyph_workers.h"
 #include "output_file.h"
+#include "path_text.h"
 #include "png_error.h"
 #include "progress_bar.h"
 #include "tool_error.h"
@@ -89,8 +90,8 @@ BuildResult buildGlyphSet(const BuildOptions& options, std::ostream& progressOut
 }
 
 void printBuildSummary(const BuildResult& result, std::ostream& out) {
-    out << "Wrote " << result.written << " glyph images to " << result.folder.string() << " in " << std::fixed
-        << std::setprecision(1) << result.seconds << " s (" << result.fontNames.front() << ", "
+    out << "Wrote " << result.written << " glyph images to " << displayText(result.folder) << " in "
+        << std::fixed << std::setprecision(1) << result.seconds << " s (" << result.fontNames.front() << ", "
         << result.metrics.pixelsPerEm << " pixels per em).\n";
     if (result.alreadyThere > 0) {
         out << "  " << result.alreadyThere << (result.alreadyThere == 1 ? " file was" : " files were")

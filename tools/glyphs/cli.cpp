@@ -12,10 +12,15 @@
 #include "check_command.h"
 #include "default_fonts.h"
 #include "default_set.h"
+#include "escaped_quote.h"
+#include "install_command.h"
 #include "more_fonts.h"
 #include "path_text.h"
+#include "player_commands.h"
 #include "png_error.h"
 #include "printable.h"
+#include "program_folder.h"
+#include "system_fallbacks.h"
 #include "system_fonts.h"
 #include "text_command.h"
 #include "tool_error.h"
@@ -24,6 +29,8 @@ namespace {
 
 constexpr char kProgram[] = "veltrona-glyphs";
 constexpr unsigned kMaxThreads = 64;
+// The package's data folder, beside the program: Veltrona\data\assets\png.
+constexpr char kPackageDataFolder[] = "data";
 
 std::string setList() {
     std::string text = "Character sets:\n";
@@ -58,6 +65,7 @@ CLI::Validator existingFolder() {
                 std::error_code error;
                 const auto type = std::filesystem::status(pathFromUtf8(text), error).type();
                 if (type == std::filesystem::file_type::directory) return {};
+                if (auto quote = escapedQuoteProblem(text); !quote.empty()) return quote;
                 if (type == std::filesystem::file_type::not_found || error)
                     return "Directory does not exist: " + text;
                 return "Directory is actually a file: " + text;
@@ -65,10 +73,17 @@ CLI::Validator existingFolder() {
             "DIR"};
 }
 
+// A file or folder still to be written: only the escaped quote is told before it is tried.
+CLI::Validator outputPath() {
+    return {[](std::string& text) { return escapedQuoteProblem(text); }, "PATH"};
+}
+
 CLI::Validator existingFile() {
     return {[](std::string& text) -> std::string {
                 std::error_code error;
                 const auto type = std::filesystem::status(pathFromUtf8(text), error).type();
+                if (type == std::filesystem::file_type::regular) return {};
+                if (auto quote = escapedQuoteProblem(text); !quote.empty()) return quote;
                 if (type == std::filesystem::file_type::not_found || error)
                     return "File does not exist: " + text;
                 if (type == std::filesystem::file_type::directory)
@@ -116,6 +131,11 @@ struct TextArguments {
     long faceIndex = 0;
     std::vector<std::string> fallbacks;
     int size = kDefaultTextSize;
+};
+
+struct InstallArguments {
+    std::string dataFolder;
+    std::string from;
 };
 
 struct CheckArguments {
@@ -166,7 +186,8 @@ CLI::App* addText(CLI::App& app, TextArguments& args) {
     text->add_option("-n,--names", args.namesFile, "Names file, one name a line")->check(existingFile());
     text->add_option("-o,--output", args.output,
                      "The PNG file for one name; a folder for several, which takes one numbered file a name")
-        ->required();
+        ->required()
+        ->check(outputPath());
     text->add_option("--size", args.size, "Height of the images in pixels (the 1080p layout's row height)")
         ->capture_default_str()
         ->check(CLI::Range(8, 1024));
@@ -195,28 +216,41 @@ void addCheck(CLI::App& app, CheckArguments& args) {
         ->check(CLI::Range(0.0, 100.0));
 }
 
+void addInstall(CLI::App& app, InstallArguments& args) {
+    auto* install = app.add_subcommand(
+        "install",
+        "Put the package's glyph set in place: write every image of its data folder into DATA/assets/png, "
+        "the same files a copy gives, replacing those there; images of other characters stay.");
+    install->add_option("-d,--data", args.dataFolder, "The host's data folder")
+        ->required()
+        ->check(existingFolder());
+    install
+        ->add_option("--from", args.from,
+                     "The unpacked package's data folder, whose assets/png is written (default: the data "
+                     "folder beside this program)")
+        ->check(existingFolder());
+}
+
 // Without --font, the system's default chain: its first font present draws, and the others
 // present fall back unless --fallback names fallbacks of its own. `lacking` says what becomes
-// of the characters only a missing font has. With none of the chain installed (Wine, a
-// stripped system), `systemMainFont` lets the machine's own main font draw instead.
-void useDefaultFonts(FontSource& font, std::vector<FontSource>& fallbacks, bool fallbacksGiven,
-                     const char* command, const char* lacking, bool systemMainFont, std::ostream& err) {
+// of the characters only a missing font has. With none of the chain installed (Wine, Proton,
+// a stripped system), the machine's own main font draws instead, as in the plugin. Returns
+// whether the whole chain is installed.
+bool useDefaultFonts(FontSource& font, std::vector<FontSource>& fallbacks, bool fallbacksGiven,
+                     const char* command, const char* lacking, SystemFonts& system, std::ostream& err) {
     const auto chain = defaultFontChain();
     auto choice = findDefaultFonts(chain);
-    if (choice.installed.empty() && systemMainFont) {
-        if (auto main = SystemFonts().mainFont()) {
-            err << kProgram << " " << command
-                << ": none of the default fonts is installed; drawing with the system's font "
-                << quoted(main->path) << "\n";
-            font = *main;
-            return;
-        }
-    }
     if (choice.installed.empty()) {
+        if (auto main = system.mainFont()) {
+            err << kProgram << " " << command << ": none of the default fonts is in " << quoted(chain.folder)
+                << "; drawing with the system's font " << quoted(main->path) << "\n";
+            font = *main;
+            return false;
+        }
         std::vector<std::string> files;
         for (const auto& font : chain.fonts) files.emplace_back(font.file);
         throw BadInput("none of the default fonts is in " + quoted(chain.folder) + " (" + listed(files) +
-                       "); name a font file with --font");
+                       "), and the system has no other font; name a font file with --font");
     }
     std::vector<std::string> used;
     for (const auto& font : choice.installed) used.push_back(displayText(font.path.filename()));
@@ -229,6 +263,7 @@ void useDefaultFonts(FontSource& font, std::vector<FontSource>& fallbacks, bool 
     }
     font = {choice.installed.front().path, font.faceIndex};
     if (!fallbacksGiven) fallbacks.assign(choice.installed.begin() + 1, choice.installed.end());
+    return choice.missing.empty();
 }
 
 // The default set is every character the fonts draw: the machine's other fonts of the
@@ -243,22 +278,51 @@ void addMoreDefaultFonts(std::vector<FontSource>& fallbacks, const FontSource& f
     fallbacks.insert(fallbacks.end(), more.begin(), more.end());
 }
 
+// Characters asked for that the fonts lack come from the machine's other fonts, as the
+// plugin finds them; each is named with its path.
+void addSystemFallbacks(std::vector<FontSource>& fallbacks, const FontSource& font,
+                        const CharacterRequest& request, SystemFonts& system, std::ostream& err) {
+    std::vector<FontSource> chain{font};
+    chain.insert(chain.end(), fallbacks.begin(), fallbacks.end());
+    const auto more = systemFallbacks(request, chain, system);
+    for (const auto& line : system.takeProblems())
+        err << kProgram << " build: " << escapeControls(line) << "\n";
+    if (more.empty()) return;
+    std::vector<std::string> paths;
+    for (const auto& found : more) paths.push_back(quoted(found.path));
+    err << kProgram << " build: and for the characters they lack, the system's "
+        << (more.size() == 1 ? "font " : "fonts ") << listed(paths) << "\n";
+    fallbacks.insert(fallbacks.end(), more.begin(), more.end());
+}
+
+// Without --font: the default chain. Where some of it is missing, the machine's other fonts
+// draw what the rest lacks, as in the plugin; the default set takes them all.
+void chooseBuildFonts(BuildOptions& options, bool fallbacksGiven, std::ostream& err) {
+    SystemFonts system;
+    const char* lacking = fallbacksGiven ? "the characters only it has are listed as missing"
+                                         : "the system's other fonts draw the characters only it has";
+    const bool wholeChain =
+        useDefaultFonts(options.font, options.fallbacks, fallbacksGiven, "build", lacking, system, err);
+    if (fallbacksGiven) return;
+    if (asksForNothing(options.characters)) {
+        addMoreDefaultFonts(options.fallbacks, options.font, err);
+    } else if (!wholeChain) {
+        addSystemFallbacks(options.fallbacks, options.font, options.characters, system, err);
+    }
+}
+
 BuildOptions buildOptions(const BuildArguments& args, bool progressBar, std::ostream& err) {
     BuildOptions options;
     options.dataFolder = pathFromUtf8(args.dataFolder);
     options.font = {pathFromUtf8(args.fontPath), args.faceIndex};
     for (const auto& fallback : args.fallbacks) options.fallbacks.push_back({pathFromUtf8(fallback), 0});
-    if (!args.fontGiven)
-        useDefaultFonts(options.font, options.fallbacks, !args.fallbacks.empty(), "build",
-                        "the characters only it has are listed as missing", false, err);
     options.characters.sets = args.sets;
     options.characters.ranges = args.ranges;
     if (!args.namesFile.empty()) options.characters.namesFile = pathFromUtf8(args.namesFile);
-    if (!args.fontGiven && args.fallbacks.empty() && asksForNothing(options.characters))
-        addMoreDefaultFonts(options.fallbacks, options.font, err);
     options.threads = args.threads;
     options.progressBar = progressBar;
     options.onlyMissing = args.onlyMissing;
+    if (!args.fontGiven) chooseBuildFonts(options, !args.fallbacks.empty(), err);
     return options;
 }
 
@@ -269,8 +333,9 @@ TextOptions textOptions(const TextArguments& args, bool fontGiven, std::ostream&
     for (const auto& fallback : args.fallbacks) fallbacks.push_back({pathFromUtf8(fallback), 0});
     // As in the plugin, the machine's other fonts draw what the chain lacks.
     if (!fontGiven) {
+        SystemFonts system;
         useDefaultFonts(font, fallbacks, !args.fallbacks.empty(), "text",
-                        "the system's other fonts draw the characters only it has", true, err);
+                        "the system's other fonts draw the characters only it has", system, err);
     }
     options.fonts.push_back(font);
     options.fonts.insert(options.fonts.end(), fallbacks.begin(), fallbacks.end());
@@ -316,10 +381,17 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.require_subcommand(1);
     BuildArguments buildArgs;
     CheckArguments checkArgs;
+    InstallArguments installArgs;
     TextArguments textArgs;
     auto* build = addBuild(app, buildArgs);
     addCheck(app, checkArgs);
+    addInstall(app, installArgs);
     auto* text = addText(app, textArgs);
+    // Started without a command, as a double-click starts it: what a player can type.
+    if (argc <= 1) {
+        printPlayerUsage(err);
+        return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -338,6 +410,17 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             err << kProgram << " check: " << e.what() << "\n";
             return kExitUsage;
         }
+    }
+
+    if (app.got_subcommand("install")) {
+        return reportingFailures("install", err, [&] {
+            InstallOptions options;
+            options.dataFolder = pathFromUtf8(installArgs.dataFolder);
+            options.from = installArgs.from.empty() ? programFolder() / kPackageDataFolder
+                                                    : pathFromUtf8(installArgs.from);
+            options.progressBar = progressBar;
+            printInstallSummary(installGlyphSet(options, err), out);
+        });
     }
 
     if (app.got_subcommand("text")) {

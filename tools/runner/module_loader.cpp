@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "program_folder.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -45,19 +47,6 @@ void* Module::symbol(const char* name) const {
 
 std::string moduleFileName(const std::string& stem) { return stem + ".dll"; }
 
-std::filesystem::path executableDir() {
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            break;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    return std::filesystem::path(buffer).parent_path();
-}
-
 #else
 
 bool Module::open(const std::filesystem::path& path, std::string& error) {
@@ -83,8 +72,8 @@ void* Module::symbol(const char* name) const {
 
 std::string moduleFileName(const std::string& stem) { return stem + ".so"; }
 
-std::filesystem::path executableDir() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
-
 #endif
+
+std::filesystem::path executableDir() { return programFolder(); }
 
 }  // namespace hostrun

@@ -620,7 +620,8 @@ TEST_P(GlyphCommands, ExitWithTheirStatus) {
     EXPECT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), out, err, false), c.status)
         << out.str() << err.str();
     std::string shows = c.shows;
-    if (auto at = shows.find("{data}"); at != std::string::npos) shows.replace(at, 6, data.path().string());
+    for (auto at = shows.find("{data}"); at != std::string::npos; at = shows.find("{data}", at))
+        shows.replace(at, 6, data.path().string());
     EXPECT_NE((out.str() + err.str()).find(shows), std::string::npos) << out.str() << err.str();
 }
 
@@ -668,6 +669,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {"build", "-d", "{data}", "-f", kNotoSansCjk, "--face", "99", "-c", "U+41"},
                     2,
                     "numbered 0 to 9; there is no face 99"},
+        // Windows' command line keeps the quote after a path's last backslash, and with it
+        // the arguments up to the next quote.
+        CommandCase{"check_data_folder_took_in_the_names",
+                    {"check", "--data", "{data}\" --names C:\\x\\lobby.txt"},
+                    2,
+                    "--data: \"{data}\\\" took in the arguments after it (--names C:\\x\\lobby.txt): a backslash "
+                    "before the closing quote escapes it: drop the last \\ (write \"{data}\")"},
+        CommandCase{"build_names_file_took_in_an_option",
+                    {"build", "-d", "{data}", "--names", "{data}/names.txt\" -j 2"},
+                    2,
+                    "took in the arguments after it (-j 2): a backslash before the closing quote escapes it"},
+        CommandCase{"text_output_folder_ends_in_a_quote",
+                    {"text", "A", "B", "-o", "{data}/pictures\""},
+                    2,
+                    "ends in a quote: a backslash before the closing quote escapes it: drop the last \\ "},
         CommandCase{"build_writes",
                     {"build", "-d", "{data}", "-f", kNotoSansCjk, "-s", "ascii", "-c", "U+3042"},
                     0,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "font_face.h"
 #include "glyph_geometry.h"
 #include "name_image.h"
+#include "path_text.h"
 #include "png_reading.h"
 #include "raster_metrics.h"
 #include "scratch_folder.h"
@@ -59,6 +61,24 @@ TEST(TextCommand, WritesANamesFileIntoAFolderNumberedInOrder) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(readPng(pictures / "1.png").height, 30);
     EXPECT_EQ(readPng(pictures / "2.png").height, 30);
+}
+
+// From ten names on, the numbers take as many digits as the last one, so that the files sort
+// in order; each line names the file written.
+TEST(TextCommand, NumbersTakeTheDigitsOfTheLastAndEachLineNamesItsFile) {
+    ScratchFolder folder;
+    std::string names;
+    for (int i = 0; i < 10; ++i) names += "Rex\n";
+    std::ofstream(folder.path() / "names.txt") << names;
+    const auto pictures = folder.path() / "pictures";
+    const auto result = run({"text", "--names", (folder.path() / "names.txt").string(), "-o",
+                             pictures.string(), "--size", "30", "-f", kNotoSansCjk});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* file : {"01.png", "09.png", "10.png"}) {
+        EXPECT_EQ(readPng(pictures / file).height, 30) << file;
+        EXPECT_NE(result.out.find(displayText(pictures / file) + "  Rex  ("), std::string::npos) << result.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pictures / "1.png"));
 }
 
 // A character no font has is a box: the picture is still written, the line names the

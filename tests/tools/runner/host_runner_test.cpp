@@ -15,6 +15,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "module_loader.h"
@@ -68,6 +69,30 @@ void expectSameTrace(const std::string& expected, const std::string& actual, con
 
 const std::string kScenarios = "tests/tools/runner/scenarios/";
 
+// A case's data folder is a scratch copy: where a line names a file in it, its path reads
+// DATA, with / between the names after it, so that one golden file serves every system.
+std::string withDataToken(std::string trace, const fs::path& data) {
+    constexpr std::string_view kToken = "DATA";
+    constexpr std::string_view kEscapedBackslash = "\\\\";
+    constexpr std::string_view kEscapedQuote = "\\\"";
+    std::string folder;
+    for (const char c : utf8(data)) {
+        if (c == '\\') folder += '\\';
+        folder += c;
+    }
+    for (auto at = trace.find(folder); at != std::string::npos; at = trace.find(folder, at)) {
+        trace.replace(at, folder.size(), kToken);
+        at += kToken.size();
+        while (at < trace.size() && trace[at] != '"' &&
+               trace.compare(at, kEscapedQuote.size(), kEscapedQuote) != 0) {
+            if (trace.compare(at, kEscapedBackslash.size(), kEscapedBackslash) == 0)
+                trace.replace(at, 2, "/");
+            ++at;
+        }
+    }
+    return trace;
+}
+
 struct GoldenCase {
     std::string label{};
     std::string scenario{};  // in the source tree
@@ -94,6 +119,7 @@ TEST_P(GoldenTrace, MatchesTheGoldenFile) {
     const auto& scratch = scratchFolder.path();
     auto trace = scratch / "trace.jsonl";
     std::vector<std::string> arguments;
+    std::optional<fs::path> copiedData;
     if (c.nonAsciiFolders) {
         auto home = scratch / u8"たなか Zoë";
         fs::create_directories(home);
@@ -104,9 +130,9 @@ TEST_P(GoldenTrace, MatchesTheGoldenFile) {
     } else if (c.module.empty()) {
         // Veltrona keeps the player's choices and its name images in the data folder: each
         // case gets its own copy, so that cases neither meet nor change the source tree.
-        auto data = scratch / "data";
-        fs::copy(kSource / c.data, data, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-        arguments = {utf8(kSource / c.scenario), "--data", utf8(data)};
+        copiedData = scratch / "data";
+        fs::copy(kSource / c.data, *copiedData, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        arguments = {utf8(kSource / c.scenario), "--data", utf8(*copiedData)};
     } else {
         arguments = {utf8(kSource / c.scenario)};
         if (c.dataOption) arguments.insert(arguments.end(), {"--data", utf8(kSource / c.data)});
@@ -118,6 +144,7 @@ TEST_P(GoldenTrace, MatchesTheGoldenFile) {
     auto result = runProgram(runner(), arguments, scratch);
     ASSERT_EQ(result.status, 0) << result.err;
     auto actual = c.toStandardOutput ? result.out : fileText(trace);
+    if (copiedData) actual = withDataToken(std::move(actual), *copiedData);
 
     auto golden = kSource / c.golden;
     if (std::getenv("VELTRONA_UPDATE_GOLDEN") != nullptr) {

@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path& data) { writeList(data, std::string("\xFF\xFEx\0.\0t\0t\0f\0", 12)); },
             [](const HostRun& run) {
                 EXPECT_TRUE(logged(run, "is saved as UTF-16"));
+                // One line, which says where the names stay too.
+                EXPECT_EQ(loggedCount(run, "fonts.txt"), 1u);
                 EXPECT_FALSE(drewNameImages(run));
                 EXPECT_TRUE(logged(run, "Veltrona: on, scaled layout, names set as text"));
             }},
