@@ -137,16 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
             "emoji_main_font", "\U0001F44D\U0001F3FD", {"truetype/noto/NotoColorEmoji.ttf"}, Reach::within}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// Capitals and kanji sit on the row's centre, as the glyph files' rows are read.
+// One letter carrying `count` acute accents: a single cluster as wide as the row allows.
+std::string letterWithAccents(int count) {
+    std::string name = "e";
+    for (int i = 0; i < count; ++i) name += "\u0301";
+    return name;
+}
+
 // Names as long and as tall as they come: the cut and the reach keep them within the bounds a
 // cached image is checked against.
 TEST(NameImage, TheLargestNamesStayWithinTheBounds) {
-    for (const std::string& name : {std::string(200, 'W'), std::string(60, 'M') + "\u0E4D\u0E48\u0E4D\u0E48",
-                                   "e" + [] {
-                                       std::string marks;
-                                       for (int i = 0; i < 300; ++i) marks += "\u0301";
-                                       return marks;
-                                   }()}) {
+    for (const std::string& name :
+         {std::string(200, 'W'), std::string(60, 'M') + "\u0E4D\u0E48\u0E4D\u0E48", letterWithAccents(300)}) {
         for (const NameRoom room : {kRoom, NameRoom{kHeight, layout::emInRow(kHeight), 300}}) {
             const auto set = setName(sharedChain(), name, room, CutMark::ellipsis);
             EXPECT_TRUE(
@@ -156,6 +158,7 @@ TEST(NameImage, TheLargestNamesStayWithinTheBounds) {
     }
 }
 
+// Capitals and kanji sit on the row's centre, as the glyph files' rows are read.
 TEST(NameImage, CapitalsAndKanjiAreCentredOnTheRow) {
     for (const char* name : {"H", "\u6F22"}) {
         const auto ink = inkInRow(setName(sharedChain(), name, kRoom));

@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CutWithEllipsis,
                                                       "المهيب الكبير",
                                                       false},
                                          // One cluster past every bound: as much of it as fits.
-                                         EllipsisCase{"one_huge_cluster", "e" + repeated("\u0301", 10000), true},
+                                         EllipsisCase{"one_huge_cluster", std::string("e").append(repeated("\u0301", 10000)), true},
                                          EllipsisCase{"fifty_men_joined",
                                                       repeated("\U0001F468\u200D", 49) + "\U0001F468", true}));
 
