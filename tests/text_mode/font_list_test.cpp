@@ -51,7 +51,9 @@ protected:
 
     // A line's path as the list's problems name it: in full, from the list's folder.
     std::string lookedFor(const std::string& line) const {
-        return "\"" + displayText((own() / pathFromUtf8(line)).lexically_normal()) + "\"";
+        std::string quoted = "\"";
+        quoted += displayText((own() / pathFromUtf8(line)).lexically_normal());
+        return quoted + "\"";
     }
 
     void writeList(const std::string& text) const {
