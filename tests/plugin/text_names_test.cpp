@@ -48,7 +48,11 @@ protected:
         std::vector<std::string> files;
         for (const auto& call : world.calls) {
             if (call.op != Op::DrawTexture) continue;
-            files.push_back(sim::utf8(world.images.at(call.value).path.lexically_relative(world.dataFolder)));
+            // A file outside the data folder (the session folder, on another drive on Windows)
+            // has no relative path there: it is named in full.
+            const auto& path = world.images.at(call.value).path;
+            const auto relative = path.lexically_relative(world.dataFolder);
+            files.push_back(sim::utf8(relative.empty() ? path : relative));
         }
         return files;
     }
@@ -208,7 +212,7 @@ TEST_F(TextNames, WithoutFontsTheNamesStayDrawnFromGlyphFiles) {
     ASSERT_NE(told, lines.end());
     EXPECT_EQ(*std::prev(told),
               "Veltrona: fonts.txt line 1: \"" +
-                  sim::utf8((world.dataFolder / "veltrona" / "missing.ttf").lexically_normal()) +
+                  displayText((world.dataFolder / "veltrona" / "missing.ttf").lexically_normal()) +
                   "\" not found");
     EXPECT_FALSE(plugin.textMode().settingNames());
     EXPECT_EQ(nameImagesDrawn(), 0u);
