@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,9 @@ struct WriteError : std::runtime_error {
         : std::runtime_error(message), why(std::move(why)) {}
     std::string why;
 };
+
+// "cannot write 'PATH': WHY", the message of a WriteError.
+std::string cannotWrite(const std::filesystem::path& path, const std::string& why);
 
 // An output path where something other than a regular file stands (a folder, a link, a
 // device), which a writer leaves as it is. The message is one line naming the path.

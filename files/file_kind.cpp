@@ -1,5 +1,11 @@
 #include "file_kind.h"
 
+#include <system_error>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace files {
 
 std::optional<std::string> describeFileType(std::filesystem::file_type type) {
@@ -23,6 +29,16 @@ std::optional<std::string> describeFileType(std::filesystem::file_type type) {
         default:
             return "an unknown kind of file";
     }
+}
+
+bool isLinked(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink;
+#endif
 }
 
 }  // namespace files

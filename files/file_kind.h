@@ -11,4 +11,8 @@ namespace files {
 // nothing at all, and for a type that could not be found out.
 std::optional<std::string> describeFileType(std::filesystem::file_type type);
 
+// A symbolic link, or on Windows any reparse point (a junction is not a symbolic link to the
+// standard library).
+bool isLinked(const std::filesystem::path& path);
+
 }  // namespace files

@@ -17,15 +17,8 @@
 #endif
 
 namespace files {
-namespace {
 
 namespace fs = std::filesystem;
-
-std::string cannotWrite(const fs::path& path, const std::string& why) {
-    return "cannot write '" + displayText(path) + "': " + why;
-}
-
-}  // namespace
 
 #if defined(_WIN32)
 

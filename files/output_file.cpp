@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string cannotWrite(const fs::path& path, const std::string& why) {
-    std::string message = "cannot write '";
-    message += displayText(path);
-    message += "': ";
-    message += why;
-    return message;
-}
-
 // The file's bytes onto the disk, through the system's own call: a standard stream cannot
 // ask for it.
 bool flushToDisk(const fs::path& path) {
@@ -133,6 +125,14 @@ std::uintmax_t writeWhole(const fs::path& path, std::span<const unsigned char> b
         throw WriteError(cannotWrite(path, why), why);
     }
     return bytes.size();
+}
+
+std::string cannotWrite(const std::filesystem::path& path, const std::string& why) {
+    std::string message = "cannot write '";
+    message += displayText(path);
+    message += "': ";
+    message += why;
+    return message;
 }
 
 }  // namespace files

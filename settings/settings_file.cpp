@@ -16,6 +16,7 @@
 #include "ascii_case.h"
 #include "data_folder.h"
 #include "file_error.h"
+#include "file_kind.h"
 #include "input_file.h"
 #include "output_file.h"
 #include "path_text.h"
@@ -114,18 +115,6 @@ std::string parse(std::string_view text, Settings& settings) {
     return {};
 }
 
-// A symbolic link, or on Windows any reparse point (a junction is not a symbolic link to the
-// standard library).
-bool isLinked(const fs::path& path) {
-#if defined(_WIN32)
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-#else
-    std::error_code error;
-    return fs::symlink_status(path, error).type() == fs::file_type::symlink;
-#endif
-}
-
 SettingsRead damaged(std::string problem) { return {{}, SettingsState::damaged, std::move(problem)}; }
 
 std::string settingsText(const Settings& settings) {
@@ -162,7 +151,7 @@ SettingsRead settingsFromText(std::string_view text) {
 
 void writeSettings(const fs::path& file, const Settings& settings) {
     // Veltrona's folder linked elsewhere is not written through, as the cache is not.
-    if (file.has_parent_path() && isLinked(file.parent_path()))
+    if (file.has_parent_path() && files::isLinked(file.parent_path()))
         throw files::OutputRefused("cannot write " + quoted(file) +
                                    ": its folder is a link or a junction, which Veltrona does not write through");
     if (file.has_parent_path()) {

@@ -26,6 +26,7 @@
 #include "png_error.h"
 #include "png_frame.h"
 #include "png_reader.h"
+#include "file_kind.h"
 #include "input_file.h"
 #include "png_writer.h"
 #include "text_fonts.h"
@@ -144,24 +145,12 @@ fs::path cacheFile(const fs::path& folder, std::uint64_t hash) {
     return folder / name;
 }
 
-// A symbolic link, or on Windows any reparse point (a junction is not a symbolic link to the
-// standard library): what the cache removes there would be someone else's.
-bool isLinked(const fs::path& path) {
-#if defined(_WIN32)
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-#else
-    std::error_code error;
-    return fs::symlink_status(path, error).type() == fs::file_type::symlink;
-#endif
-}
-
 // A file of the cache's, still a plain file in a folder that is still no link: looked at
 // again just before it goes.
 bool stillOurs(const fs::path& folder, const fs::path& file) {
     std::error_code error;
     return !cacheFolderIsLinked(folder) && fs::symlink_status(file, error).type() == fs::file_type::regular &&
-           !isLinked(file);
+           !files::isLinked(file);
 }
 
 bool within(const CacheUsage& usage, CacheBound bound) {
@@ -224,7 +213,7 @@ std::string cacheFileName(std::string_view name, std::string_view fontsIdentity,
 }
 
 bool cacheFolderIsLinked(const fs::path& folder) {
-    return isLinked(folder) || isLinked(folder.parent_path());
+    return files::isLinked(folder) || files::isLinked(folder.parent_path());
 }
 
 CacheUsage pruneCache(const fs::path& folder, CacheBound bound, const std::atomic<bool>* stop) {
